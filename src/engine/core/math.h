@@ -35,7 +35,9 @@ struct Area {
   Vec2 centre() const { return (min + max) / 2.f; }
   Vec2 size() const { return max - min; }
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
-  bool contains(Vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
+  bool contains(Vec2 point) const {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
   Area within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 };
 

@@ -1,0 +1,37 @@
+#include "engine/engine.h"
+
+#include "engine/draw/collect.h"
+
+namespace tenon {
+
+bool Engine::open(const std::string& scene) {
+  if (!world_.hasScene(scene)) return false;
+  world_.loadScene(scene);
+  endFrame();
+  runFrame();
+  return true;
+}
+
+void Engine::runFrame() {
+  world_.pointer_ = gesture_.follow(input_.nextFrame());
+  for (const Tasks::Task& task : world_.tasks_.takeDue()) attempt(world_.services().log, task);
+  world_.lifeCycle_.runFirstFrameSteps();
+  world_.lifeCycle_.runEveryFrameSteps();
+  contacts_.step();
+  gesture_.click();
+  endFrame();
+}
+
+const DrawList& Engine::picture() {
+  if (sceneIsNew_) runFrame();
+  collectPicture(world_, picture_);
+  return picture_;
+}
+
+void Engine::endFrame() {
+  world_.removeDoomed();
+  sceneIsNew_ = world_.loadRequestedScene();
+  world_.services().store.commit();
+}
+
+}  // namespace tenon

@@ -1,0 +1,30 @@
+// A box around its object's origin that rays hit and trigger volumes touch.
+#pragma once
+
+#include "engine/physics/turned_box.h"
+#include "engine/scene/object.h"
+
+namespace tenon {
+
+class Collider : public Component {
+ public:
+  explicit Collider(Vec3 size) : size_(size) {}
+
+  TurnedBox box() const {
+    const Object& owner = object();
+    const Mat3 axes{owner.localToWorld()};
+    const Vec3 scale = owner.scale();
+    return {owner.position(), {axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z}, size_ * scale / 2.f};
+  }
+
+ private:
+  Vec3 size_;
+};
+
+// A collider whose object is told of its contacts, apart from those with the objects below it.
+class Trigger : public Collider {
+ public:
+  using Collider::Collider;
+};
+
+}  // namespace tenon

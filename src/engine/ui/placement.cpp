@@ -1,0 +1,76 @@
+#include "engine/ui/placement.h"
+
+#include <algorithm>
+#include <glm/gtx/rotate_vector.hpp>
+
+#include "engine/scene/viewport.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
+
+namespace tenon {
+namespace {
+
+constexpr float kHeldScale = 0.95f;
+
+Area viewportFor(const Object& object) { return viewportOf(object.world().services().device.screenSize()); }
+
+bool onCanvas(const Object& object) { return object.find<Canvas>() || (object.parent() && onCanvas(*object.parent())); }
+
+Placement placementOfCanvas(const Canvas& canvas) {
+  const Area viewport = viewportFor(canvas.object());
+  const Vec2 fits = viewport.size() / canvas.designSize;
+  const float scale = std::min(fits.x, fits.y);
+  return {.canvas = &canvas,
+          .position = viewport.centre(),
+          .size = viewport.size(),
+          .scale = Vec2{scale},
+          .slack = viewport.size() / scale - canvas.designSize,
+          .clip = viewport};
+}
+
+Placement placementInWorld(const Object& object) {
+  const Camera& camera = Camera::main(object.world());
+  const Vec2 scale = Vec2{object.scale()} * camera.pixelsPerUnitAt(object.position());
+  const Rect* rect = object.find<Rect>();
+  return {.position = camera.worldToScreen(object.position()),
+          .size = rect ? rect->size * scale : Vec2{0.f},
+          .scale = scale,
+          .clip = viewportFor(object)};
+}
+
+}  // namespace
+
+Placement placementOf(const Object& object) {
+  if (const auto* canvas = object.find<Canvas>()) return placementOfCanvas(*canvas);
+  if (onCanvas(object)) return placementBelow(placementOf(*object.parent()), object);
+  return placementInWorld(object);
+}
+
+Placement placementBelow(const Placement& parent, const Object& child) {
+  const Rect* rect = child.find<Rect>();
+  const Button* button = child.find<Button>();
+  const bool held = button && button->held;
+  const Vec2 offset = Vec2{child.localPosition()} + (rect ? rect->pin * parent.slack / 2.f : Vec2{0.f});
+
+  Placement placed = parent;
+  placed.position += glm::rotate(offset * parent.scale, parent.angle);
+  placed.scale *= Vec2{child.localScale()} * (held ? kHeldScale : 1.f);
+  placed.size = rect ? (rect->size + rect->stretch * parent.slack) * placed.scale : Vec2{0.f};
+  placed.angle += glm::roll(child.localRotation());
+  placed.held |= held;
+  if (child.find<ScrollView>()) placed.clip = placed.clip.within(placed.area());
+  return placed;
+}
+
+std::vector<const Canvas*> shownCanvases(World& world) {
+  std::vector<const Canvas*> shown;
+  for (const Canvas* canvas : world.all<Canvas>()) {
+    if (canvas->object().shown()) shown.push_back(canvas);
+  }
+  const auto height = [](const Canvas* canvas) { return std::pair{!canvas->renderCamera, canvas->order}; };
+  std::stable_sort(shown.begin(), shown.end(), [&](auto* a, auto* b) { return height(a) < height(b); });
+  return shown;
+}
+
+}  // namespace tenon
