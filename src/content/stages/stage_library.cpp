@@ -1,0 +1,12 @@
+#include "content/stages/stage_library.h"
+
+#include "content/stages/stage_file.h"
+
+namespace tenon {
+
+StageData stageData(int number) {
+  static const StageFile file(stagesText());
+  return file.stage(number);
+}
+
+}  // namespace tenon
