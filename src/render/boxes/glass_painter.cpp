@@ -1,0 +1,129 @@
+#include "render/boxes/glass_painter.h"
+
+#include <algorithm>
+
+#include "render/shaders/shaders.h"
+
+namespace tenon {
+namespace {
+
+struct LineStyle {
+  float alpha;
+  float width;
+};
+
+// By how many of the two sides that meet in the line lie on the surface: inside the body, on a face, on a corner.
+constexpr std::array<LineStyle, 3> kFrontLines{{{0.f, 0.f}, {0.72f, 1.f}, {1.5f, 1.5f}}};
+constexpr std::array<LineStyle, 3> kBackLines{{{0.13f, 0.8f}, {0.2f, 0.8f}, {0.62f, 1.f}}};
+
+constexpr float kLineAlphaPerBoxAlpha = 3.6f;
+constexpr float kLineWhiteness = 0.35f;
+// A line of width 1 is this share of its box's side, within limits in logical pixels.
+constexpr float kLineWidthPerSide = 0.026f;
+constexpr float kThinnestLine = 0.8f;
+constexpr float kThickestLine = 1.2f;
+
+constexpr float kBackPaneShare = 0.55f;
+constexpr float kDepthFade = 0.75f;
+// Glass of this alpha is there to show its colour, so it no longer fades with depth.
+constexpr float kDenseAlpha = 0.5f;
+
+constexpr Vec3 kToLight{-0.36f, 0.8f, -0.48f};
+
+// It grows faster than the box's alpha: faint glass is hardly more than its edges, and tinted glass glows.
+float paneAlpha(float boxAlpha) { return std::min(boxAlpha * (0.4f + 1.5f * boxAlpha), 0.75f); }
+
+float lightOn(Vec3 normal) { return 0.5f + 0.5f * glm::dot(normal, kToLight); }
+
+// A side is inside the body when the box beyond it looks the same, or is denser and so draws that wall itself.
+bool continuesInto(const Box& box, const Bodies::Member* beyond) {
+  if (!beyond) return false;
+  return beyond->box->alpha > box.alpha || (beyond->box->alpha == box.alpha && beyond->box->paint == box.paint);
+}
+
+}  // namespace
+
+// One box as the eye sees it.
+struct GlassPainter::Cell {
+  struct Side {
+    Vec3 offset;
+    bool front;
+    bool onSurface;
+  };
+
+  Cell(const Bodies::Member& member, const View& view)
+      : box(*member.box), body(member.body), density(glm::smoothstep(0.f, kDenseAlpha, box.alpha)) {
+    for (int i = 0; i < kSides; ++i) {
+      const Vec3 offset = towardsSide(box, i);
+      sides[i] = {offset, glm::dot(offset, view.eye - box.centre - offset) > 0.f,
+                  !continuesInto(box, member.neighbours[i])};
+    }
+    const float sideInPixels = 2.f * glm::length(box.halfAxes[0]) / (box.distance * view.pixelAngle);
+    lineWidth =
+        glm::clamp(sideInPixels * kLineWidthPerSide, kThinnestLine * view.scale.y, kThickestLine * view.scale.y);
+  }
+
+  [[nodiscard]] float fade() const { return kDepthFade * (1.f - density * density); }
+
+  const Box& box;
+  Sphere body;
+  float density;
+  float lineWidth = 0.f;
+  std::array<Side, kSides> sides{};
+};
+
+GlassPainter::GlassPainter() : batch_(glassVertexShader(), glassFragmentShader(), squareMesh(), sizeof(Piece)) {}
+
+int GlassPainter::paint(const View& view, std::span<const Box> boxes) {
+  pieces_.clear();
+  for (const Bodies::Member& member : bodies_.find(boxes)) {
+    const Cell cell(member, view);
+    for (const bool front : {false, true}) {
+      addPanes(cell, front);
+      addLines(cell, front);
+    }
+  }
+  return batch_.draw<Piece>(view, pieces_);
+}
+
+void GlassPainter::addPanes(const Cell& cell, bool front) {
+  for (int i = 0; i < kSides; ++i) {
+    const Cell::Side& side = cell.sides[i];
+    if (!side.onSurface || side.front != front) continue;
+
+    // Light makes faint glass more visible, and dense glass brighter.
+    const float light = lightOn(glm::normalize(front ? side.offset : -side.offset));
+    const float alpha = paneAlpha(cell.box.alpha) * glm::mix(0.1f + 1.6f * light, 1.f, cell.density);
+    const Vec3 paint = cell.box.paint * glm::mix(1.f, 0.65f + 0.4f * light, cell.density);
+    const int axis = i / 2;
+    pieces_.push_back({.centre = cell.box.centre + side.offset,
+                       .halfLength = cell.box.halfAxes[(axis + 1) % 3],
+                       .fade = cell.fade(),
+                       .halfBreadth = cell.box.halfAxes[(axis + 2) % 3],
+                       .body = cell.body,
+                       .color = {paint, front ? alpha : alpha * kBackPaneShare}});
+  }
+}
+
+void GlassPainter::addLines(const Cell& cell, bool front) {
+  for (int i = 0; i < kSides; ++i) {
+    for (int j = (i / 2 + 1) * 2; j < kSides; ++j) {
+      const Cell::Side& a = cell.sides[i];
+      const Cell::Side& b = cell.sides[j];
+      // Of the boxes that share a line, the nearest draws it.
+      const bool leftToNeighbour = (a.front && !a.onSurface) || (b.front && !b.onSurface);
+      if (leftToNeighbour || (a.front || b.front) != front) continue;
+
+      const LineStyle style = (front ? kFrontLines : kBackLines)[int{a.onSurface} + int{b.onSurface}];
+      const float alpha = std::min(cell.box.alpha * kLineAlphaPerBoxAlpha * style.alpha, 1.f);
+      pieces_.push_back({.centre = cell.box.centre + a.offset + b.offset,
+                         .width = cell.lineWidth * style.width,
+                         .halfLength = cell.box.halfAxes[3 - i / 2 - j / 2],
+                         .fade = cell.fade(),
+                         .body = cell.body,
+                         .color = {glm::mix(cell.box.paint, Vec3(1.f), front ? kLineWhiteness : 0.f), alpha}});
+    }
+  }
+}
+
+}  // namespace tenon
