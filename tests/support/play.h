@@ -1,0 +1,31 @@
+// What the tests of the game do as a player would, and what they see. Whatever is missing throws, and so fails the
+// test.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/headless/headless_game.h"
+
+namespace tenon {
+
+// A press and a release: two frames.
+void tap(HeadlessGame& game, Vec2 position);
+// A press, a move in equal steps of one frame each, and a release.
+void drag(HeadlessGame& game, Vec2 from, Vec2 to, int steps = 10);
+
+// A button goes by its handler ("Class.Member") or by the end of its object's path ("Header/Back").
+// Whether a tap can reach it now.
+bool canTap(HeadlessGame& game, std::string_view button);
+// Taps it, and runs one more frame: the first of the scene that it may have opened.
+void tapButton(HeadlessGame& game, std::string_view button);
+
+// The values of the events of one kind, since the start or the last `takeEvents`.
+std::vector<std::string> eventsOf(const HeadlessGame& game, Event::Kind kind);
+
+// Of the shown object at a path: its text, and its place as the pointer takes it.
+std::string textAt(HeadlessGame& game, std::string_view path);
+Vec2 screenAt(HeadlessGame& game, std::string_view path);
+
+}  // namespace tenon
