@@ -7,6 +7,9 @@ namespace tenon {
 
 using Vec4 = glm::vec4;
 
+// The one light shines from above, and a little from the left and the front.
+inline constexpr Vec3 kToLight{-0.36f, 0.8f, -0.48f};
+
 struct View {
   View(const DrawList& list, glm::ivec2 pixels);
 

@@ -6,7 +6,7 @@ namespace tenon {
 namespace {
 
 // The widest gap between two sides that touch, as a share of the way from the centre to the side.
-constexpr float kTolerance = 0.02f;
+constexpr float kTolerance = 0.1f;
 
 float squared(Vec3 vector) { return glm::dot(vector, vector); }
 

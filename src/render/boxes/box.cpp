@@ -6,7 +6,7 @@ namespace tenon {
 namespace {
 
 constexpr Vec3 kLightOnSolids{1.f};
-constexpr Vec3 kLightInGlass{0.05f, 0.42f, 1.f};
+constexpr Vec3 kLightInGlass{0.2f, 0.5f, 1.f};
 
 // A bright or strongly coloured emission is the whole colour; the box's own shows as far as the emission leaves room.
 Vec3 paintOf(const BoxDraw& box, Vec3 light) {

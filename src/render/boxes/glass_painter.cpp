@@ -14,7 +14,7 @@ struct LineStyle {
 
 // By how many of the two sides that meet in the line lie on the surface: inside the body, on a face, on a corner.
 constexpr std::array<LineStyle, 3> kFrontLines{{{0.f, 0.f}, {0.72f, 1.f}, {1.5f, 1.5f}}};
-constexpr std::array<LineStyle, 3> kBackLines{{{0.13f, 0.8f}, {0.2f, 0.8f}, {0.62f, 1.f}}};
+constexpr std::array<LineStyle, 3> kBackLines{{{0.13f, 0.8f}, {0.27f, 0.8f}, {0.9f, 1.f}}};
 
 constexpr float kLineAlphaPerBoxAlpha = 3.6f;
 constexpr float kLineWhiteness = 0.35f;
@@ -24,16 +24,35 @@ constexpr float kThinnestLine = 0.8f;
 constexpr float kThickestLine = 1.2f;
 
 constexpr float kBackPaneShare = 0.55f;
-constexpr float kDepthFade = 0.75f;
-// Glass of this alpha is there to show its colour, so it no longer fades with depth.
-constexpr float kDenseAlpha = 0.5f;
+constexpr float kDepthFade = 0.7f;
+// Clear glass shows its form, by light and by fading with depth. Dense glass shows its colour, wherever it stands.
+constexpr float kClearAlpha = 0.2f;
+constexpr float kDenseAlpha = 0.45f;
 
-constexpr Vec3 kToLight{-0.36f, 0.8f, -0.48f};
+// How a pane's alpha and brightness go from full shade to full light.
+struct PaneStyle {
+  Vec2 alphaPerBoxAlpha;
+  Vec2 brightness;
+};
 
-// It grows faster than the box's alpha: faint glass is hardly more than its edges, and tinted glass glows.
-float paneAlpha(float boxAlpha) { return std::min(boxAlpha * (0.4f + 1.5f * boxAlpha), 0.75f); }
+constexpr PaneStyle kClearPane{{0.15f, 2.1f}, {0.9f, 1.2f}};
+constexpr PaneStyle kDensePane{{1.15f, 1.4f}, {0.85f, 1.12f}};
+constexpr float kFullShade = -0.35f;  // the cosine of the light's angle
+constexpr float kFullLight = 1.15f;
+constexpr float kPaneDeepening = 0.6f;
+constexpr float kDensestPane = 0.8f;
 
-float lightOn(Vec3 normal) { return 0.5f + 0.5f * glm::dot(normal, kToLight); }
+Vec4 paneColor(const Box& box, float density, Vec3 normal) {
+  const float light = glm::smoothstep(kFullShade, kFullLight, glm::dot(normal, kToLight));
+  const auto lit = [&](Vec2 clear, Vec2 dense) {
+    const Vec2 range = glm::mix(clear, dense, density);
+    return glm::mix(range[0], range[1], light);
+  };
+  // Its colour is deepened, because the sky behind it greys it again.
+  const Vec3 deepPaint = box.paint * glm::mix(Vec3(1.f), box.paint, kPaneDeepening);
+  return {deepPaint * lit(kClearPane.brightness, kDensePane.brightness),
+          std::min(box.alpha * lit(kClearPane.alphaPerBoxAlpha, kDensePane.alphaPerBoxAlpha), kDensestPane)};
+}
 
 // A side is inside the body when the box beyond it looks the same, or is denser and so draws that wall itself.
 bool continuesInto(const Box& box, const Bodies::Member* beyond) {
@@ -52,7 +71,7 @@ struct GlassPainter::Cell {
   };
 
   Cell(const Bodies::Member& member, const View& view)
-      : box(*member.box), body(member.body), density(glm::smoothstep(0.f, kDenseAlpha, box.alpha)) {
+      : box(*member.box), body(member.body), density(glm::smoothstep(kClearAlpha, kDenseAlpha, box.alpha)) {
     for (int i = 0; i < kSides; ++i) {
       const Vec3 offset = towardsSide(box, i);
       sides[i] = {offset, glm::dot(offset, view.eye - box.centre - offset) > 0.f,
@@ -63,7 +82,7 @@ struct GlassPainter::Cell {
         glm::clamp(sideInPixels * kLineWidthPerSide, kThinnestLine * view.scale.y, kThickestLine * view.scale.y);
   }
 
-  [[nodiscard]] float fade() const { return kDepthFade * (1.f - density * density); }
+  [[nodiscard]] float fade() const { return kDepthFade * (1.f - density); }
 
   const Box& box;
   Sphere body;
@@ -91,17 +110,15 @@ void GlassPainter::addPanes(const Cell& cell, bool front) {
     const Cell::Side& side = cell.sides[i];
     if (!side.onSurface || side.front != front) continue;
 
-    // Light makes faint glass more visible, and dense glass brighter.
-    const float light = lightOn(glm::normalize(front ? side.offset : -side.offset));
-    const float alpha = paneAlpha(cell.box.alpha) * glm::mix(0.1f + 1.6f * light, 1.f, cell.density);
-    const Vec3 paint = cell.box.paint * glm::mix(1.f, 0.65f + 0.4f * light, cell.density);
+    // From behind, it is a pane's inner face that shows.
+    const Vec4 color = paneColor(cell.box, cell.density, glm::normalize(front ? side.offset : -side.offset));
     const int axis = i / 2;
     pieces_.push_back({.centre = cell.box.centre + side.offset,
                        .halfLength = cell.box.halfAxes[(axis + 1) % 3],
                        .fade = cell.fade(),
                        .halfBreadth = cell.box.halfAxes[(axis + 2) % 3],
                        .body = cell.body,
-                       .color = {paint, front ? alpha : alpha * kBackPaneShare}});
+                       .color = {Vec3(color), front ? color.a : color.a * kBackPaneShare}});
   }
 }
 

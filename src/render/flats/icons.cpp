@@ -83,9 +83,10 @@ float video(Vec2 p) {
 
 float gift(Vec2 p) {
   const Vec2 q = mirrored(p);
-  const float parcel = either({box(p, {0.f, 2.6f}, {10.8f, 2.6f}, 1.7f), box(p, {0.f, -6.4f}, {9.f, 4.8f}, 1.9f)});
+  const float lid = box(p, {0.f, 2.6f}, {10.8f, 2.6f}, 1.7f);
+  const float parcel = without(box(p, {0.f, -6.4f}, {9.f, 4.8f}, 1.9f), q.x - 1.f, 0.6f);
   const float loop = blended(disc(q, {4.f, 8.1f}, 2.5f), path(q, {{0.4f, 5.4f}, {3.f, 7.f}}) - 0.6f, 1.f);
-  return either({without(parcel, q.x - 1.f, 0.6f), std::abs(loop) - 0.95f});
+  return either({lid, parcel, std::abs(loop) - 0.95f});
 }
 
 float drawing(Shape shape, Vec2 p) {

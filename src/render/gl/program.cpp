@@ -32,6 +32,7 @@ Program::Program(std::string_view vertexShader, std::string_view fragmentShader)
   resolution_ = glGetUniformLocation(program_.name(), "resolution");
   viewProjection_ = glGetUniformLocation(program_.name(), "viewProjection");
   eye_ = glGetUniformLocation(program_.name(), "eye");
+  toLight_ = glGetUniformLocation(program_.name(), "toLight");
   pixelAngle_ = glGetUniformLocation(program_.name(), "pixelAngle");
 }
 
@@ -40,6 +41,7 @@ void Program::use(const View& view) const {
   glUniform2fv(resolution_, 1, glm::value_ptr(view.resolution));
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(eye_, 1, glm::value_ptr(view.eye));
+  glUniform3fv(toLight_, 1, glm::value_ptr(kToLight));
   glUniform1f(pixelAngle_, view.pixelAngle);
 }
 

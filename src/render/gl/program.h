@@ -23,6 +23,7 @@ class Program {
   GLint resolution_ = -1;
   GLint viewProjection_ = -1;
   GLint eye_ = -1;
+  GLint toLight_ = -1;
   GLint pixelAngle_ = -1;
 };
 

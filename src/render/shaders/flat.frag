@@ -3,10 +3,10 @@ uniform mediump sampler2D atlas;
 
 in vec2 point;
 in vec2 atlasPoint;
-flat in vec3 halfSizeRadius;
-flat in vec3 edge;
-flat in vec4 clip;
-flat in vec4 paint;
+in vec3 halfSizeRadius;
+in vec3 edge;
+in vec4 clip;
+in vec4 paint;
 
 out vec4 result;
 

@@ -9,10 +9,10 @@ layout(location = 6) in vec4 color;
 
 out vec2 point;
 out vec2 atlasPoint;
-flat out vec3 halfSizeRadius;
-flat out vec3 edge;
-flat out vec4 clip;
-flat out vec4 paint;
+out vec3 halfSizeRadius;
+out vec3 edge;
+out vec4 clip;
+out vec4 paint;
 
 void main() {
   vec2 axis = centreAndAxis.zw;

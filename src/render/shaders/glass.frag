@@ -1,6 +1,6 @@
 in vec2 point;
 in vec4 paint;
-flat in float reach;  // of a line, in pixels to either side; 0 for a pane
+in float reach;  // of a line, in pixels to either side; 0 for a pane
 
 out vec4 result;
 

@@ -8,10 +8,10 @@ layout(location = 5) in vec4 color;
 
 out vec2 point;
 out vec4 paint;
-flat out float reach;
+out float reach;
 
 // Glass adds more light than it takes, so colours stay clear on a dark sky and behind other glass.
-const float kPaneHiding = 0.8;
+const float kPaneHiding = 0.85;
 
 // 0 at the near end of the body that this piece belongs to, 1 at its far end.
 float depthInBody(vec3 position) {

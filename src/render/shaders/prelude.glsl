@@ -1,5 +1,6 @@
 #version 300 es
 // Stands before every shader. All of them put out premultiplied colours.
+// None marks a value as `flat`: Apple's browsers have to emulate that, which costs more than interpolating a constant.
 
 // A phone's medium precision cannot tell neighbouring pixels apart.
 precision highp float;
@@ -7,6 +8,7 @@ precision highp float;
 uniform vec2 resolution;
 uniform mat4 viewProjection;
 uniform vec3 eye;
+uniform vec3 toLight;
 uniform float pixelAngle;  // the width of a pixel in the world, one unit in front of the eye
 
 // Less than one step of an 8-bit colour, in a pattern too fine to see. Added to a slow gradient, it hides the bands.

@@ -1,5 +1,5 @@
 in vec3 sky;
-flat in vec4 picture;
+in vec4 picture;
 
 out vec4 result;
 

@@ -4,7 +4,7 @@ layout(location = 2) in vec4 bottom;
 layout(location = 3) in vec4 viewport;
 
 out vec3 sky;
-flat out vec4 picture;
+out vec4 picture;
 
 void main() {
   sky = corner.y > 0.0 ? top.rgb : bottom.rgb;

@@ -1,12 +1,21 @@
 // A rounded box is everything within one bevel of a smaller box, its core.
 in vec3 point;
-flat in vec3 localEye;
-flat in vec4 coreAndBevel;
-flat in vec4 paintAndPixel;
-flat in vec3 light;
-flat in vec3 glint;
+in vec3 localEye;
+in vec4 coreAndBevel;
+in vec4 paintAndPixel;
+in vec3 light;
+in vec3 glint;
 
 out vec4 result;
+
+const float kFullShade = -0.75;  // the cosine of the light's angle
+const float kFullLight = 0.5;
+const vec3 kShadowTint = vec3(0.58, 0.52, 0.62);
+const float kShadowDeepening = 0.55;
+const float kPaling = 0.55;
+const float kGlint = 0.36;
+const float kGlintSharpness = 22.0;
+const float kRimShade = 0.24;  // sets a block off from its neighbours
 
 // How far the line through `point` along `ray` passes from the core. Each component handles the edges along one axis.
 float missDistance(vec3 ray, vec3 core) {
@@ -29,14 +38,11 @@ float missDistance(vec3 ray, vec3 core) {
 // Shadows deepen the colour instead of greying it, and the brightest light pales it.
 vec3 shade(vec3 paint, vec3 normal) {
   float lit = dot(normal, light);
-  vec3 shadow = paint * mix(paint, vec3(1.0), 0.6) * vec3(0.56, 0.54, 0.66);
-  vec3 color = mix(shadow, paint, clamp(lit * 0.95 + 0.42, 0.0, 1.0));
+  vec3 shadow = paint * mix(vec3(1.0), paint, kShadowDeepening) * kShadowTint;
+  vec3 color = mix(shadow, paint, smoothstep(kFullShade, kFullLight, lit));
 
-  float shine = max(dot(normal, glint), 0.0);
-  shine *= shine;
-  shine *= shine;
-  shine *= shine;
-  return mix(color, vec3(1.0), max(lit - 0.5, 0.0) * 0.5 + shine * shine * 0.34);
+  float shine = pow(max(dot(normal, glint), 0.0), kGlintSharpness);
+  return mix(color, vec3(1.0), max(lit - kFullLight, 0.0) * kPaling + shine * kGlint);
 }
 
 void main() {
@@ -50,6 +56,6 @@ void main() {
 
   vec3 normal = normalize(point - clamp(point, -core, core));
   float rim = min(miss / bevel, 1.0);
-  vec3 color = shade(paintAndPixel.rgb, normal) * (1.0 - 0.22 * rim * rim);
+  vec3 color = shade(paintAndPixel.rgb, normal) * (1.0 - kRimShade * rim * rim);
   result = vec4(color, 1.0) * cover;
 }

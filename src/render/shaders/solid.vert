@@ -8,14 +8,13 @@ layout(location = 4) in vec4 centre;
 layout(location = 5) in vec4 color;
 
 out vec3 point;
-flat out vec3 localEye;
-flat out vec4 coreAndBevel;
-flat out vec4 paintAndPixel;
-flat out vec3 light;
-flat out vec3 glint;
+out vec3 localEye;
+out vec4 coreAndBevel;
+out vec4 paintAndPixel;
+out vec3 light;
+out vec3 glint;
 
 const float kBevel = 0.24;  // of half the shortest side
-const vec3 kToLight = normalize(vec3(-0.36, 0.80, -0.48));
 
 void main() {
   mat3 axes = mat3(axisX.xyz, axisY.xyz, axisZ.xyz);
@@ -26,7 +25,7 @@ void main() {
   localEye = (eye - centre.xyz) * axes;
   coreAndBevel = vec4(halfSize - bevel, bevel);
   paintAndPixel = vec4(color.rgb, pixel);
-  light = kToLight * axes;
+  light = toLight * axes;
   glint = normalize(light + normalize(localEye));
 
   vec3 towardsEye = step(0.0, localEye) * 2.0 - 1.0;
