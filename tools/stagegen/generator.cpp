@@ -29,16 +29,22 @@ constexpr std::array<LevelCourse, kLevelRules.size()> kCourses{{
     {{4, 5}, {22, 34}, {8, 14}},
     {{5, 6}, {30, 45}, {13, 19}},
     {{6, 7}, {39, 54}, {18, 24}},
-    {{7, 8}, {47, 64}, {23, 29}},
-    {{8, 9}, {56, 74}, {28, 34}},
-    {{9, 10}, {64, 88}, {33, 39}},
+    {{7, 8}, {47, 64}, {24, 29}},
+    {{8, 9}, {56, 74}, {29, 35}},
+    {{9, 10}, {64, 88}, {34, 40}},
 }};
+
+// Every fifth stage is a breather. These are also where slender boards, which cannot be made hard, get their turn.
+constexpr int kBreatherPeriod = 5;
+constexpr int kFirstBreather = 3;
+constexpr int kBreatherPercent = 75;
 
 // What counts against a board, in cells of difference from the size that is aimed at.
 constexpr int kBoardUsedPenalty = 40;
 constexpr int kFamilyUsedPenalty = 4;
 constexpr int kFamilyRecentPenalty = 30;
 constexpr int kRecentStages = 25;
+constexpr int kFlatPenalty = 3;
 constexpr int kWhim = 4;
 
 // Panels that are all near the largest size leave the cutter no freedom.
@@ -54,8 +60,15 @@ Plan planFor(int number) {
   const auto along = [&](int first, int last) {
     return first + (last - first) * ((number - 1) % kLevelLength) / kLevelLength;
   };
-  return {along(course.cells.low, course.cells.high + 1),
-          {along(course.panels.low, course.panels.high + 1), along(course.bits.low * kBit, course.bits.high * kBit)}};
+  const int percent = number % kBreatherPeriod == kFirstBreather ? kBreatherPercent : 100;
+  return {.cells = along(course.cells.low, course.cells.high + 1),
+          .cut = {.panels = along(course.panels.low, course.panels.high + 1),
+                  .difficulty = along(course.bits.low * kBit, course.bits.high * kBit) * percent / 100}};
+}
+
+// What counts against a board whatever came before it.
+int misfit(const Solid& board, const Plan& plan) {
+  return std::abs(static_cast<int>(board.size()) - plan.cells) + (boundsOf(board).size.z == 1 ? kFlatPenalty : 0);
 }
 
 StageData assemble(const Solid& board, std::vector<Solid> panels, Random& random) {
@@ -94,7 +107,7 @@ class Generator {
       const int cells = static_cast<int>(catalogue_[index].cells.size());
       if (!kLevelRules[levelIndex(number)].cells.contains(cells)) continue;
       if (cells > kMostCellsPerPanel * plan.cut.panels) continue;
-      byPenalty.emplace(std::abs(cells - plan.cells) + staleness(index, number) + random.below(kWhim), index);
+      byPenalty.emplace(misfit(catalogue_[index].cells, plan) + staleness(index, number) + random.below(kWhim), index);
     }
     std::vector<size_t> indices;
     indices.reserve(byPenalty.size());
