@@ -25,7 +25,7 @@ TEST(Catalogue, KeepsOneOfBoardsThatDifferByATurn) {
 }
 
 TEST(Catalogue, RejectsADamagedDesign) {
-  const std::pair<std::string, std::string> cases[] = {
+  const std::vector<std::pair<std::string, std::string>> cases = {
       {"board bad 1 1\n#", "board bad 1 1: the heading needs a name and three sizes"},
       {"board bad 1 1 1\n##", "'1' does not match the picture"},
       {"board bad 1,1,1 1 1\n#.#", "the picture is not in one piece"},

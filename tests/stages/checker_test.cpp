@@ -45,7 +45,7 @@ TEST(Difficulty, SumsTheLogarithmsOfThePlaces) {
 }
 
 TEST(StageChecker, GivesTheReasonForABadStage) {
-  const std::pair<std::string, std::string> cases[] = {
+  const std::vector<std::pair<std::string, std::string>> cases = {
       {"aaa/abb/abb", ""},
       {"aaa a../.a. .../bbb ..b", ""},  // A half turn but no mirror.
       {"aaa/abb", "the board has 6 cells, not 8 to 24"},

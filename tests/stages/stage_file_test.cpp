@@ -33,7 +33,7 @@ TEST(StageFile, PutsBlockOneInThePanelsMiddle) {
 }
 
 TEST(StageFile, NamesTheStageAndTheReasonOfDamage) {
-  const std::pair<std::string, std::string> cases[] = {
+  const std::vector<std::pair<std::string, std::string>> cases = {
       {"stage 9", "the last line must give the angles"},
       {"stage 9\naa", "the last line must give the angles"},
       {"stage 9\nangles", "the board has no cells"},
