@@ -23,7 +23,7 @@ void Engine::runFrame() {
 }
 
 const DrawList& Engine::picture() {
-  if (sceneIsNew_) runFrame();
+  while (sceneIsNew_) runFrame();
   collectPicture(world_, picture_);
   return picture_;
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tenon {
@@ -86,8 +88,13 @@ void World::removeDoomed() {
   }
   lifeCycle_.forgetDoomed();
   std::erase_if(components_, [](const Component* component) { return component->object().doomed(); });
-  std::erase_if(objects_, [](const auto& object) { return object->doomed(); });
   ++revision_;
+
+  // They go only once the world is in order again, since a component may turn to it as it goes.
+  const auto firstDoomed =
+      std::stable_partition(objects_.begin(), objects_.end(), [](const auto& object) { return !object->doomed(); });
+  const std::vector<std::unique_ptr<Object>> gone(std::move_iterator{firstDoomed}, std::move_iterator{objects_.end()});
+  objects_.erase(firstDoomed, objects_.end());
 }
 
 bool World::loadRequestedScene() {

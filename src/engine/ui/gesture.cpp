@@ -17,7 +17,7 @@ Pointer Gesture::follow(const Pointer& pointer) {
   if (hit_.scrollView) scroll(pointer.position);
   if (hit_.button) hit_.button->held = hit_.area.contains(pointer.position);
   const bool taken = hit_.takesPointer;
-  if (pointer.released) end(pointer.cancelled);
+  if (pointer.released) end(pointer);
   return taken ? Pointer{.position = world_.pointer().position} : pointer;
 }
 
@@ -43,10 +43,12 @@ void Gesture::scroll(Vec2 position) {
   hit_.scrollView->drag(rise / placementOf(hit_.scrollView->object()).scale.y);
 }
 
-void Gesture::end(bool cancelled) {
-  if (hit_.button && hit_.button->held && !cancelled) clicked_ = hit_.button;
-  if (hit_.scrollView) hit_.scrollView->letGo();
+void Gesture::end(const Pointer& pointer) {
+  const Ref<Button> pressed = hit_.button;
   dropButton();
+  // A dialog may have opened over the button since the press.
+  if (pressed && !pointer.cancelled && hitTest(world_, pointer.position).button == pressed) clicked_ = pressed;
+  if (hit_.scrollView) hit_.scrollView->letGo();
   hit_ = {};
 }
 

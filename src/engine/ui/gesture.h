@@ -17,7 +17,7 @@ class Gesture {
  private:
   void begin(Vec2 position);
   void scroll(Vec2 position);
-  void end(bool cancelled);
+  void end(const Pointer& pointer);
   void dropButton();
 
   World& world_;
