@@ -33,6 +33,7 @@ class HeadlessGame {
   DeviceSettings& device() { return device_.settings; }
 
   // All that has happened since the start or the last `takeEvents`.
+  EventLog& eventLog() { return events_; }
   const EventLog& eventLog() const { return events_; }
   const std::vector<Event>& events() const { return events_.events(); }
   std::vector<Event> takeEvents() { return events_.take(); }

@@ -10,4 +10,9 @@ std::vector<std::string> EventLog::valuesOf(Event::Kind kind) const {
   return values;
 }
 
+void EventLog::logSelectContent(const std::string& contentType, const std::string& itemId) {
+  record(Event::Kind::kAnalytics, itemId);
+  if (analytics_) analytics_->logSelectContent(contentType, itemId);
+}
+
 }  // namespace tenon

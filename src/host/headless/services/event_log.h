@@ -38,12 +38,14 @@ class EventLog : public Log, public Analytics {
 
   void message(std::string_view line) override { record(Event::Kind::kLog, line); }
   void error(std::string_view line) override { record(Event::Kind::kError, line); }
-  void logSelectContent(const std::string& /*contentType*/, const std::string& itemId) override {
-    record(Event::Kind::kAnalytics, itemId);
-  }
+  void logSelectContent(const std::string& contentType, const std::string& itemId) override;
+
+  // From now on `analytics` gets the analytics events as well.
+  void passAnalyticsTo(Analytics& analytics) { analytics_ = &analytics; }
 
  private:
   std::vector<Event> events_;
+  Analytics* analytics_ = nullptr;
 };
 
 }  // namespace tenon
