@@ -4,7 +4,7 @@ option(TENON_WERROR "Treat warnings as errors" OFF)
 set(TENON_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 
 # The rules count in single precision, in the order written, so the compiler may not fuse operations.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+add_compile_options(-ffp-contract=off -fno-math-errno -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 if(TENON_WERROR)
   add_compile_options(-Werror)

@@ -21,6 +21,7 @@ using Lines = std::vector<std::string>;
 class NoAds : public Ads {
  public:
   void initialize(std::function<void()> /*completed*/) override {}
+  std::string testBannerUnitId() const override { return {}; }
   std::unique_ptr<Banner> createBanner(const std::string& /*unitId*/, glm::ivec2 /*size*/) override { return {}; }
   std::unique_ptr<Interstitial> createInterstitial(const std::string& /*unitId*/) override { return {}; }
   RewardedVideo& rewardedVideo() override { throw std::logic_error("No ads here"); }

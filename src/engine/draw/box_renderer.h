@@ -13,7 +13,7 @@ inline constexpr std::string_view kEmissionProperty = "_EmissionColor";
 
 class Material {
  public:
-  Material(Color color, Color emission) : color_(color), emission_(emission) {}
+  constexpr Material(Color color, Color emission) : color_(color), emission_(emission) {}
 
   Color color(std::string_view property) const { return this->*field(property); }
   void setColor(std::string_view property, Color value) { this->*field(property) = value; }

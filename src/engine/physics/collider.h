@@ -1,4 +1,4 @@
-// A box around its object's origin that rays hit and trigger volumes touch.
+// A box on its object that rays hit and trigger volumes touch.
 #pragma once
 
 #include "engine/physics/turned_box.h"
@@ -8,17 +8,20 @@ namespace tenon {
 
 class Collider : public Component {
  public:
-  explicit Collider(Vec3 size) : size_(size) {}
+  explicit Collider(Vec3 size, Vec3 centre = {}) : size_(size), centre_(centre) {}
 
   TurnedBox box() const {
     const Object& owner = object();
     const Mat3 axes{owner.localToWorld()};
     const Vec3 scale = owner.scale();
-    return {owner.position(), {axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z}, size_ * scale / 2.f};
+    return {owner.position() + axes * centre_,
+            {axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z},
+            size_ * scale / 2.f};
   }
 
  private:
   Vec3 size_;
+  Vec3 centre_;
 };
 
 // A collider whose object is told of its contacts, apart from those with the objects below it.

@@ -55,6 +55,8 @@ class Ads {
   virtual ~Ads() = default;
 
   virtual void initialize(std::function<void()> completed) = 0;
+  // The unit that always fills a banner with a test ad.
+  virtual std::string testBannerUnitId() const = 0;
   virtual std::unique_ptr<Banner> createBanner(const std::string& unitId, glm::ivec2 size) = 0;
   virtual std::unique_ptr<Interstitial> createInterstitial(const std::string& unitId) = 0;
   virtual RewardedVideo& rewardedVideo() = 0;

@@ -1,6 +1,8 @@
 // The root of a screen's flat objects. Below it, local positions are canvas units from the centre of the picture.
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/camera.h"
 
 namespace tenon {
@@ -11,6 +13,7 @@ class Canvas : public Component {
 
   // The frame that it is laid out in, scaled to just fit the picture. What is left over on one axis is its slack.
   Vec2 designSize;
+  float largestScale = std::numeric_limits<float>::max();  // logical pixels to the unit
   // Higher numbers lie on top.
   int order;
 

@@ -20,7 +20,7 @@ bool onCanvas(const Object& object) { return object.find<Canvas>() || (object.pa
 Placement placementOfCanvas(const Canvas& canvas) {
   const Area viewport = viewportFor(canvas.object());
   const Vec2 fits = viewport.size() / canvas.designSize;
-  const float scale = std::min(fits.x, fits.y);
+  const float scale = std::min({fits.x, fits.y, canvas.largestScale});
   return {.canvas = &canvas,
           .position = viewport.centre(),
           .size = viewport.size(),
