@@ -1,0 +1,70 @@
+#include "game/search/partial_fit_search.h"
+
+#include <algorithm>
+
+namespace tenon {
+namespace {
+
+constexpr float kNear = 1.f;
+constexpr int kMostAnchors = 5;
+
+}  // namespace
+
+SearchResult PartialFitSearch::pattern2() {
+  pattern2sortedKeysnum = 0;
+  for (int block = 0; block < panel_.ObjCount; ++block) {
+    pattern2selectnum = block;
+    if (!isNearACell()) continue;
+    pattern2interval();
+    return pattern2nextblock();
+  }
+  return SearchResult::kNone;
+}
+
+SearchResult PartialFitSearch::pattern2blockarray() {
+  if (isNearACell()) {
+    const int nearest = pattern2dict.sortedKeys(0);
+    if (!cells_.isFree(nearest)) return SearchResult::kNoFit;
+    pattern2blank.set(nearest);
+  }
+  return pattern2nextblock();
+}
+
+Vec3 PartialFitSearch::pattern2dif() const { return anchorCell_->position() - anchoredBlock_->position(); }
+
+bool PartialFitSearch::isNearACell() {
+  pattern2dict.sort(cells_, *panel_.num[pattern2selectnum]);
+  return cells_.size() > 0 && pattern2dict.sortedValues(0) < kNear;
+}
+
+void PartialFitSearch::pattern2interval() {
+  pattern2nextnum = 0;
+  pattern2blank.reset();
+  anchorCell_ = cells_.Blocklength[pattern2dict.sortedKeys(pattern2sortedKeysnum)];
+  anchoredBlock_ = panel_.num[pattern2selectnum];
+  for (int block = 0; block < panel_.ObjCount; ++block) {
+    pattern2next[block] = panel_.target(block, pattern2selectnum, *anchorCell_);
+  }
+}
+
+SearchResult PartialFitSearch::pattern2nextblock() {
+  while (pattern2nextnum < panel_.ObjCount) {
+    const std::optional<int> cell = cells_.at(pattern2next[pattern2nextnum]);
+    if (cell && !cells_.isFree(*cell)) {
+      if (!pattern2nextblockblank1()) return SearchResult::kNoFit;
+      continue;
+    }
+    if (cell) pattern2blank.set(*cell);
+    ++pattern2nextnum;
+  }
+  return SearchResult::kPartialFit;
+}
+
+bool PartialFitSearch::pattern2nextblockblank1() {
+  if (pattern2sortedKeysnum + 1 >= std::min(kMostAnchors, cells_.size())) return false;
+  ++pattern2sortedKeysnum;
+  pattern2interval();
+  return true;
+}
+
+}  // namespace tenon
