@@ -1,0 +1,11 @@
+// The tray below the board, "underbar", with a slot for each panel, and the line above it, "underline".
+#pragma once
+
+#include "content/stages/stage_data.h"
+#include "engine/scene/world.h"
+
+namespace tenon {
+
+void addTray(World& world, const std::vector<PanelData>& panels, float pitch);
+
+}  // namespace tenon
