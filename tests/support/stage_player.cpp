@@ -60,7 +60,8 @@ void StagePlayer::grab(int panel) {
 
 void StagePlayer::carryTo(Vec3 point) {
   if (main_.resize->inTray(main_.search.geometry.panel)) moveTo({finger_.x, screenOf(kAboveLine).y});
-  for (const float share : {0.5f, 1.f}) {
+  // In several steps, since the search starts only in the frame after the panel has met the board.
+  for (const float share : {0.6f, 0.6f, 0.6f, 1.f}) {
     const Vec2 way = screenOf({Vec2{point}, 0.f}) - screenOf({Vec2{main_.moveobject->position()}, 0.f});
     moveTo(finger_ + way * share);
   }
