@@ -1,6 +1,5 @@
 #include "support/play.h"
 
-#include <optional>
 #include <stdexcept>
 
 #include "engine/ui/hit_test.h"
@@ -12,13 +11,6 @@ namespace {
 
 bool goesBy(const Button& button, std::string_view name) {
   return button.handlerName == name || ('/' + button.object().path()).ends_with('/' + std::string{name});
-}
-
-std::optional<Vec2> placeOfButton(World& world, std::string_view name) {
-  for (const Hit& hit : reachableButtons(world)) {
-    if (goesBy(*hit.button, name)) return hit.area.centre();
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -34,6 +26,13 @@ void drag(HeadlessGame& game, Vec2 from, Vec2 to, int steps) {
     game.move(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
   }
   game.up();
+}
+
+std::optional<Vec2> placeOfButton(World& world, std::string_view name) {
+  for (const Hit& hit : reachableButtons(world)) {
+    if (goesBy(*hit.button, name)) return hit.area.centre();
+  }
+  return std::nullopt;
 }
 
 bool canTap(HeadlessGame& game, std::string_view button) { return placeOfButton(game.world(), button).has_value(); }

@@ -2,6 +2,7 @@
 // test.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ void tap(HeadlessGame& game, Vec2 position);
 void drag(HeadlessGame& game, Vec2 from, Vec2 to, int steps = 10);
 
 // A button goes by its handler ("Class.Member") or by the end of its object's path ("Header/Back").
-// Whether a tap can reach it now.
+// Where a tap reaches it now, if anywhere.
+std::optional<Vec2> placeOfButton(World& world, std::string_view name);
 bool canTap(HeadlessGame& game, std::string_view button);
 // Taps it, and runs one more frame: the first of the scene that it may have opened.
 void tapButton(HeadlessGame& game, std::string_view button);
