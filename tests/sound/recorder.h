@@ -1,0 +1,27 @@
+// The real audio path with a recorder in place of the loudspeaker: OpenAL mixes as much as it is asked for, at once.
+#pragma once
+
+#include <vector>
+
+#include "host/audio/openal_audio.h"
+
+namespace tenon {
+
+// Mono samples, where 1 is full scale.
+using Recording = std::vector<float>;
+
+float peakOf(const Recording& recording);
+
+class Recorder {
+ public:
+  Recorder();
+
+  OpenAlAudio& audio() { return audio_; }
+  Recording record(float seconds);
+
+ private:
+  ALCdevice* device_;  // owned by `audio_`
+  OpenAlAudio audio_;
+};
+
+}  // namespace tenon
