@@ -1,0 +1,54 @@
+// What a player does in a tab, and what a player notices.
+import assert from 'node:assert/strict';
+
+const DRAG_STEPS = 4;
+
+export async function tapButton(tab, name) {
+  const buttons = await tab.twin.ask('buttons');
+  const button = buttons.find(({ handler, path }) => handler === name || path.endsWith(name));
+  assert.ok(button, `no ${name} among ${JSON.stringify(buttons)}`);
+  await tab.down(button.screen);
+  await tab.up();
+}
+
+export async function openFirstStage(tab, atEachScreen = async () => {}) {
+  for (const [screen, button] of [['title', 'PLAY'], ['levels', 'LEVEL'], ['stages', 'TILE']]) {
+    await atEachScreen(screen);
+    await tapButton(tab, button);
+  }
+}
+
+const centreOf = (things) => [0, 1].map((axis) => things.reduce((sum, it) => sum + it.screen[axis], 0) / things.length);
+
+// Takes a panel from the tray and holds it over its place. `onceLifted` may get in the way.
+export async function carry(tab, number, onceLifted = async () => {}) {
+  const { cells, panels } = await tab.twin.ask('stage');
+  const from = panels[number - 1].screen;
+  const to = centreOf(cells.filter((cell) => cell.answer === `panel${number}pos`));
+  await tab.down(from);
+  await onceLifted();
+  for (let step = 1; step <= DRAG_STEPS; ++step) {
+    await tab.move(from.map((start, axis) => start + ((to[axis] - start) * step) / DRAG_STEPS));
+  }
+}
+
+// Places all the panels but the last, and holds that over its place.
+export async function carryLastPanel(tab, onceLifted) {
+  const { panels } = await tab.twin.ask('stage');
+  for (let number = 1; number < panels.length; ++number) {
+    await carry(tab, number);
+    await tab.up();
+  }
+  await carry(tab, panels.length, onceLifted);
+}
+
+// Of the sounds that do not loop, only the one for a cleared stage lasts longer than a second.
+export function heardTheClear(tab) {
+  return tab.page.evaluate(() => window.heard.some(({ seconds, loops }) => seconds > 1 && !loops));
+}
+
+export async function clearStage(tab) {
+  await carryLastPanel(tab);
+  await tab.up();
+  assert.ok(await heardTheClear(tab), 'the stage is cleared');
+}
