@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include <array>
+
 #include "content/menus/level_chooser.h"
 #include "content/menus/stage_grid.h"
 #include "content/menus/title.h"
