@@ -92,7 +92,7 @@ test('full storage takes no half of a clear, and all of it once there is room', 
   await tab.page.evaluate(() => localStorage.removeItem('ballast'));
   await tab.wait(100);
   await tapButton(tab, 'ClearCanvas.NextStageButton');
-  await tapButton(tab, 'HINT');
+  await tapButton(tab, 'headerbutton.hinttouch');
   assert.equal((await tab.storage())['tenon.ClearPoint'], '1');
 });
 

@@ -54,7 +54,7 @@ for (const [name, device] of Object.entries({ 'an Android phone': smallPhone, 'a
     await openFirstStage(tab);
     await clearStage(tab);
     await tab.wait(SPIN_FRAMES);
-    await tapButton(tab, 'REVIEW');
+    await tapButton(tab, 'ClearCanvas.ReviewButton');
     const expected = tab.twin.events.find(({ kind }) => kind === 'url').value;
     assert.equal(await tab.page.evaluate(() => window.opened.url), expected);
   });

@@ -5,14 +5,14 @@ const DRAG_STEPS = 4;
 
 export async function tapButton(tab, name) {
   const buttons = await tab.twin.ask('buttons');
-  const button = buttons.find(({ handler, path }) => handler === name || path.endsWith(name));
+  const button = buttons.find(({ handler }) => handler === name);
   assert.ok(button, `no ${name} among ${JSON.stringify(buttons)}`);
   await tab.down(button.screen);
   await tab.up();
 }
 
 export async function openFirstStage(tab, atEachScreen = async () => {}) {
-  for (const [screen, button] of [['title', 'PLAY'], ['levels', 'LEVEL'], ['stages', 'TILE']]) {
+  for (const [screen, button] of [['title', 'button.movetoLevelSelect'], ['levels', 'button.movetoLevel1'], ['stages', 'stagetouch.stagebutton']]) {
     await atEachScreen(screen);
     await tapButton(tab, button);
   }
