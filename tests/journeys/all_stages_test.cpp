@@ -1,6 +1,7 @@
 // Every stage, cleared by pointer alone.
 #include <gmock/gmock.h>
 
+#include "game/ads/ad_manager.h"
 #include "game/common/keys.h"
 #include "support/play.h"
 #include "support/stage_player.h"
@@ -25,6 +26,8 @@ TEST_P(AllStages, AreClearedByPointer) {
   HeadlessGame game{kDevices[GetParam()]};
   for (int stage = GetParam() + 1; stage <= kStageCount; stage += kDevices.size()) {
     ASSERT_TRUE(game.load(kStageScene(stage)));
+    // As a tile or Next would; on a small screen it covers the strip that scrolls the tray.
+    Admanager::in(game.world()).hidebannersyoki();
     StagePlayer{game}.solve();
     EXPECT_TRUE(isCleared(game.store(), stage)) << "stage " << stage;
     if (canTap(game, "androidreview.ReviewNo")) tapButton(game, "androidreview.ReviewNo");

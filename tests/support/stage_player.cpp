@@ -104,7 +104,8 @@ void StagePlayer::scrollTo(const Object& slot) {
   constexpr float kInView = 2.2f;
   constexpr Vec2 kSwipe{60.f, 0.f};
   const Vec2 start = screenOf(kBelowSlots);
-  for (int tries = 0; std::abs(slot.position().x) > kInView && tries < kMostTries; ++tries) {
+  for (int tries = 0; std::abs(slot.position().x) > kInView; ++tries) {
+    if (tries == kMostTries) throw std::runtime_error("The tray does not scroll");
     drag(game_, start, start - kSwipe * std::copysign(1.f, slot.position().x));
   }
 }

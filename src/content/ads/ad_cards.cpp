@@ -108,6 +108,7 @@ class Film : public Component {
 Object& addBannerCard(World& world, Vec2 size) {
   const Widget canvas = adCanvas(world, "BannerAd", size, theme::kBannerAd).hidden();
   canvas.get<Canvas>().largestScale = 1.f;
+  canvas.child("Shadow", {}, size + 8.f).pinned(kBottomEdge).plate(theme::kShadow).softened(14);
   const Widget card = canvas.child("Card", {}, size).pinned(kBottomEdge).plate(theme::kCard).shield();
   addEmblem(card, {-132, 0}, 34);
   card.child("Title", {-104, 8}).text("Stuck on a stage?", 15, theme::kText, Align::kLeft);

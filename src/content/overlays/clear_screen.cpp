@@ -15,23 +15,25 @@ constexpr Vec2 kTallFrame{703.f, 1602.f};
 // What the shared controls, which are made in menu units, are scaled by here.
 constexpr float kMenuUnit = kFrame.x / theme::kMenuFrame.x;
 
-void addHeader(Widget panel, ResizeClearcanvas& tallLayout) {
+Object& addFreePrize(Widget parent, Vec2 position, ClearCanvas& screen) {
+  const Widget prize = parent.child("FreePrize", position, {116, 28}).pill(theme::kControl).hidden();
+  prize.onTap(bound("ClearCanvas.VideoButton", screen, &ClearCanvas::VideoButton));
+  prize.child("Icon", {-37, 0}, {18, 18}).icon(Shape::kGift, theme::kAccent);
+  prize.child("Label", {11, 0}).text("Free prize", 14, theme::kText);
+  return prize.object();
+}
+
+void addHeader(Widget panel, ClearCanvas& screen, ResizeClearcanvas& tallLayout) {
   const Widget header = panel.child("header", {0, 607}, {1500, 120}).pinned(kTopEdge).plate(theme::kBar);
   header.child("line", {0, -60}, {1500, 5}).plate(theme::kControl);
   tallLayout.clearleveltext = header.child("LevelText", {-243, 0}, {300, 100}).text("", 42, theme::kText).object();
 
   // The tall layout sets the counter 21 higher than the label, so its parts hang that much lower.
   const Widget hint = header.child("Hint", {279, 21}, {100, 100}).scaled(kMenuUnit);
-  hintCounter(hint, {0, -21 / kMenuUnit});
+  const float drop = -21 / kMenuUnit;
+  hintCounter(hint, {0, drop});
+  screen.FreePrizeButton = addFreePrize(hint, {-100, drop}, screen);
   tallLayout.clearhint = hint.object();
-}
-
-Object& addFreePrize(Widget body, ClearCanvas& screen) {
-  const Widget prize = body.child("FreePrize", {0, 207}, {150, 34}).pinned(kTopEdge / (2 * kMenuUnit));
-  prize.pill(theme::kControl).onTap(bound("ClearCanvas.VideoButton", screen, &ClearCanvas::VideoButton)).hidden();
-  prize.child("Icon", {-48, 0}, {20, 20}).icon(Shape::kGift, theme::kAccent);
-  prize.child("Label", {13, 0}).text("Free prize", 16, theme::kText);
-  return prize.object();
 }
 
 void addButtonRow(Widget body, ClearCanvas& screen) {
@@ -56,10 +58,9 @@ void buildClearScreen(Object& root) {
   canvas.object().add<ClearPointCount>();
 
   const Widget panel = canvas.child("Panel");
-  addHeader(panel, canvas.object().add<ResizeClearcanvas>());
+  addHeader(panel, screen, canvas.object().add<ResizeClearcanvas>());
 
   const Widget body = panel.child("Body").scaled(kMenuUnit);
-  screen.FreePrizeButton = addFreePrize(body, screen);
   body.child("Title", {0, -32}).text("Cleared!", 38, theme::kText);
   // Next lies over this line in every stage but the last.
   body.child("Farewell", {0, -96}).prose("That was the last stage.", 15, theme::kMuted);

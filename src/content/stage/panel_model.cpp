@@ -13,9 +13,7 @@ namespace {
 
 // The root's volume is this much more than its blocks, so that in the tray a ray always meets the root first.
 constexpr float kSkin = 0.01f;
-constexpr Material kGhost{kWhite.withAlpha(0.13f), theme::kMuted};
-// A silhouette stays when its panel comes back, so it is small enough to vanish inside it.
-constexpr float kGhostScale = 0.86f;
+constexpr Material kGhost{kWhite.withAlpha(0.1f), theme::kMuted};
 
 Quat quarterTurns(Vec3 degrees) {
   return fromEuler({0.f, 0.f, degrees.z}) * fromEuler({0.f, degrees.y, 0.f}) * fromEuler({degrees.x, 0.f, 0.f});
@@ -47,7 +45,7 @@ void addSilhouette(Object& slot, int number, const PanelData& panel, float pitch
   ghost.setActive(false);
   const Extent extent{panel.cells};
   for (const glm::ivec3 cell : panel.cells) {
-    addBox(ghost, "ghost", extent.fromCentre(cell) * pitch, pitch * kGhostScale, kGhost);
+    addBox(ghost, "ghost", extent.fromCentre(cell) * pitch, pitch, kGhost);
   }
 }
 

@@ -7,28 +7,19 @@
 namespace tenon {
 namespace {
 
-constexpr Vec2 kTrackSize{120.f, 6.f};
+constexpr Vec2 kTrackSize{96.f, 4.f};
 constexpr float kTrayInView = 5.4f;  // three columns, in world units
 
-// The thumb follows the tray, and the arrow on a side lights up while there is more to see there.
-class ScrollBar : public Component {
+class Thumb : public Component {
  public:
-  ScrollBar(Object& tray, float lowest, float travel) : tray_(tray), lowest_(lowest), travel_(travel) {}
+  Thumb(Object& tray, float lowest, float travel) : tray_(tray), lowest_(lowest), travel_(travel) {}
 
   void everyFrame() override {
     const float share = tray_->position().x / lowest_;
-    object().below("Thumb").setLocalPosition({(share - 0.5f) * travel_, 0.f, 0.f});
-    light("Left", share > kNearEnd);
-    light("Right", share < 1.f - kNearEnd);
+    object().setLocalPosition({(share - 0.5f) * travel_, 0.f, 0.f});
   }
 
  private:
-  static constexpr float kNearEnd = 0.15f;
-
-  void light(std::string_view arrow, bool lit) {
-    object().below(arrow).get<Image>().color = lit ? theme::kAccent : theme::kControl;
-  }
-
   Ref<Object> tray_;
   float lowest_;
   float travel_;
@@ -42,11 +33,10 @@ void addTrayScrollBar(Object& tray, int panelCount) {
   canvas.object().setActive(lowest < 0.f);
 
   const float thumbWidth = kTrackSize.x * kTrayInView / (kTrayInView - lowest);
-  const Widget track = canvas.child("Track", {0, -258}, kTrackSize).pill(theme::kCard);
-  track.child("Thumb", {}, {thumbWidth, kTrackSize.y}).pill(theme::kMuted);
-  track.child("Left", {-78, 0}, {18, 18}).icon(Shape::kChevronLeft, theme::kControl);
-  track.child("Right", {78, 0}, {18, 18}).icon(Shape::kChevronRight, theme::kControl);
-  track.object().add<ScrollBar>(tray, lowest, kTrackSize.x - thumbWidth);
+  const Widget track = canvas.child("Track", {0, -250}, kTrackSize).pill(theme::kCard);
+  const Widget thumb = track.child("Thumb", {}, {thumbWidth, kTrackSize.y}).pill(theme::kAccent);
+  thumb.object().add<Thumb>(tray, lowest, kTrackSize.x - thumbWidth);
+  canvas.child("Caption", {0, -266}).prose("Swipe for more panels", 12, theme::kMuted);
 }
 
 }  // namespace tenon

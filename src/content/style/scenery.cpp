@@ -9,7 +9,7 @@ namespace tenon {
 namespace {
 
 constexpr Vec3 kEye{0.f, 0.f, -10.f};
-constexpr float kBlockShare = 0.96f;
+constexpr float kBlockShare = 0.975f;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ inline constexpr Color kBar = rgb(27, 33, 69);       // headers and the tray
 inline constexpr Color kCard = rgb(44, 53, 102);     // dialogs
 inline constexpr Color kControl = rgb(68, 80, 142);  // buttons of the second rank
 inline constexpr Color kLine = rgb(255, 255, 255, 22);
-inline constexpr Color kScrim = rgb(9, 11, 28, 150);
+inline constexpr Color kScrim = rgb(9, 11, 28, 110);
 inline constexpr Color kShadow = rgb(4, 6, 20, 120);
 inline constexpr Color kGlow = rgb(110, 130, 255, 44);
 

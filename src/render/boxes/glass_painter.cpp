@@ -41,6 +41,8 @@ constexpr float kFullShade = -0.35f;  // the cosine of the light's angle
 constexpr float kFullLight = 1.15f;
 constexpr float kPaneDeepening = 0.6f;
 constexpr float kDensestPane = 0.8f;
+// A clear pane gives way to a solid box that stands just behind it, whose colour it would only wash out.
+constexpr float kClearRecessPerSide = 0.14f;
 
 Vec4 paneColor(const Box& box, float density, Vec3 normal) {
   const float light = glm::smoothstep(kFullShade, kFullLight, glm::dot(normal, kToLight));
@@ -117,6 +119,7 @@ void GlassPainter::addPanes(const Cell& cell, bool front) {
                        .halfLength = cell.box.halfAxes[(axis + 1) % 3],
                        .fade = cell.fade(),
                        .halfBreadth = cell.box.halfAxes[(axis + 2) % 3],
+                       .recess = kClearRecessPerSide * 2.f * glm::length(side.offset) * (1.f - cell.density),
                        .body = cell.body,
                        .color = {Vec3(color), front ? color.a : color.a * kBackPaneShare}});
   }

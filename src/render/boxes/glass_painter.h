@@ -25,7 +25,7 @@ class GlassPainter {
     Vec3 halfLength{0.f};
     float fade = 0.f;  // the share of its alpha that it would lose at the far end of its body
     Vec3 halfBreadth{0.f};
-    float unused = 0.f;
+    float recess = 0.f;  // how far behind its place it is tested against the solid boxes
     Sphere body;
     Vec4 color{0.f};
   };

@@ -2,7 +2,7 @@
 layout(location = 0) in vec3 corner;
 layout(location = 1) in vec4 centreAndWidth;
 layout(location = 2) in vec4 halfLengthAndFade;
-layout(location = 3) in vec4 halfBreadth;
+layout(location = 3) in vec4 halfBreadthAndRecess;
 layout(location = 4) in vec4 bodySphere;
 layout(location = 5) in vec4 color;
 
@@ -27,12 +27,12 @@ vec2 sideways(vec4 clip) {
 }
 
 void main() {
-  vec3 position = centreAndWidth.xyz + corner.x * halfLengthAndFade.xyz + corner.y * halfBreadth.xyz;
+  vec3 position = centreAndWidth.xyz + corner.x * halfLengthAndFade.xyz + corner.y * halfBreadthAndRecess.xyz;
   float width = centreAndWidth.w;
   float alpha = color.a * (1.0 - halfLengthAndFade.w * depthInBody(position));
 
   point = corner.xy;
-  gl_Position = viewProjection * vec4(position, 1.0);
+  gl_Position = viewProjection * vec4(position + normalize(position - eye) * halfBreadthAndRecess.w, 1.0);
   if (width > 0.0) {
     // A line thinner than a pixel would flicker, so it gets fainter instead.
     reach = max(width, 1.0) * 0.5 + 0.5;
