@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/devscenes/dev_scenes.h"
 #include "content/menus/level_chooser.h"
 #include "content/menus/stage_grid.h"
 #include "content/menus/title.h"
@@ -20,6 +21,11 @@ struct NamedScene {
 constexpr std::array kNamedScenes{
     NamedScene{kTitleScene, buildTitle},
     NamedScene{kChooserScene, buildLevelChooser},
+    NamedScene{"Stage", devtools::buildUnnumberedStage},
+    NamedScene{"Shape1", devtools::buildTaggedStage},
+    NamedScene{"Main3", devtools::buildOrbitScene},
+    NamedScene{"Main6", devtools::buildProbeScene},
+    NamedScene{"Unlock", devtools::buildUnlockScene},
 };
 
 }  // namespace
