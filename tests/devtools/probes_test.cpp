@@ -47,13 +47,13 @@ TEST_F(ProbesTest, ADragShowsInTheContactFlagAndTheHeightButTapKeepsThePress) {
   game.move(screenAt(game, "Zone"));
   game.step();
   EXPECT_EQ(readout("check.enter"), "1");
-  EXPECT_EQ(readout("demo.posy"), "2.6");
+  EXPECT_EQ(readout("demo.posy"), "2.2");
 
   game.move({225, 400});
   game.up();
   EXPECT_EQ(readout("check.enter"), "0");
   EXPECT_EQ(readout("demo.posy"), "0");
-  EXPECT_EQ(readout("tap"), "-2,  2.6,  0");
+  EXPECT_EQ(readout("tap"), "-2,  2.2,  0");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(DriveTest, ABadCommandGetsAnErrorAndChangesNothing) {
   // Any frame would move the title's cube.
   Session session;
   session.ask("set key 5");
-  const auto state = [&] { return Json{session.answer("get key"), session.answer("find CenterCube")}; };
+  const auto state = [&] { return Json{session.answer("get key"), session.answer("find CenterCube/Block")}; };
   const Json before = state();
   const std::string lines[] = {"",
                                "jump",
@@ -113,6 +113,8 @@ TEST(DriveTest, ABadCommandGetsAnErrorAndChangesNothing) {
     EXPECT_TRUE(answer.contains("error") && answer.at("result").is_null()) << line << " -> " << answer;
     EXPECT_EQ(state(), before) << line;
   }
+  session.ask("step 1");
+  EXPECT_NE(state(), before);
 }
 
 TEST(DriveTest, OnlyARunWithASaveFolderLeavesAnything) {

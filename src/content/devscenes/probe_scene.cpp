@@ -10,7 +10,7 @@
 namespace tenon::devtools {
 namespace {
 
-constexpr float kShelfHeight = 2.6f;
+constexpr float kShelfHeight = 2.2f;
 constexpr float kZoneEdge = 1.2f;
 
 // Its parent is turned too, so that its world and its local angles differ.
