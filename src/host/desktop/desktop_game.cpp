@@ -17,6 +17,7 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
     : window_(options.screen),
       saveFolder_(options.save.value_or(userDataFolder())),
       device_(options, window_.size(), log_) {
+  if (!audio_.hasDevice()) log_.message("There is no audio device, so the game runs silently.");
   if (options.scene) game_.engine().open(*options.scene);
 }
 

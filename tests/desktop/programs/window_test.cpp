@@ -163,6 +163,7 @@ TEST_F(GameWindow, TakesItsFlagsAndRunsWithoutAnAudioDevice) {
   audioDriver = "none-such";
   launch({"--screen", "390x844", "--scene", "LevelSelect", "--save", data.path() / "elsewhere"});
   EXPECT_TRUE(reachesChooser({390, 844}));
+  EXPECT_THAT(game->output(), HasSubstr("no audio device"));
   EXPECT_EQ(game->terminate(), 0);
   EXPECT_TRUE(std::filesystem::exists(data.path() / "elsewhere" / SqliteStore::kFileName));
   EXPECT_FALSE(std::filesystem::exists(data.path() / "tenon"));
