@@ -5,11 +5,16 @@
 namespace tenon {
 
 bool Engine::open(const std::string& scene) {
-  if (!world_.hasScene(scene)) return false;
-  world_.loadScene(scene);
+  SceneBuilder build = world_.scenes_(scene);
+  if (!build) return false;
+  open(scene, std::move(build));
+  return true;
+}
+
+void Engine::open(std::string scene, SceneBuilder build) {
+  world_.requestedScene_ = {std::move(scene), std::move(build)};
   endFrame();
   runFrame();
-  return true;
 }
 
 void Engine::runFrame() {

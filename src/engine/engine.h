@@ -18,6 +18,8 @@ class Engine {
 
   // Loads a scene at once and runs its first frame. Tells whether there is such a scene; if not, nothing changes.
   bool open(const std::string& scene);
+  // The same for a scene that is in no catalogue.
+  void open(std::string scene, SceneBuilder build);
   void runFrame();
   // A scene is never drawn before its first frame, so this runs that frame if it is still to come.
   const DrawList& picture();

@@ -10,8 +10,8 @@ World::World(Services services, SceneCatalog scenes)
     : services_(services), scenes_(std::move(scenes)), lifeCycle_(services.log) {}
 
 void World::loadScene(std::string name) {
-  if (hasScene(name)) {
-    requestedScene_ = std::move(name);
+  if (SceneBuilder build = scenes_(name)) {
+    requestedScene_ = {std::move(name), std::move(build)};
   } else {
     services_.log.error("Unknown scene " + inQuotes(name));
   }
@@ -104,8 +104,10 @@ bool World::loadRequestedScene() {
   }
   removeDoomed();
 
-  sceneName_ = *std::exchange(requestedScene_, std::nullopt);
-  attempt(services_.log, [this] { scenes_(sceneName_)(*this); });
+  const SceneRequest request = std::move(*requestedScene_);
+  requestedScene_.reset();
+  sceneName_ = request.name;
+  attempt(services_.log, [&] { request.build(*this); });
   lifeCycle_.runCreationSteps();
   return true;
 }

@@ -78,6 +78,11 @@ class World {
   friend class Engine;
   friend class Object;
 
+  struct SceneRequest {
+    std::string name;
+    SceneBuilder build;
+  };
+
   template <class T>
   struct Census {
     std::uint64_t revision = 0;
@@ -98,7 +103,7 @@ class World {
   TypeSlots slots_;
 
   std::string sceneName_;
-  std::optional<std::string> requestedScene_;
+  std::optional<SceneRequest> requestedScene_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // oldest first
   std::vector<Component*> components_;            // oldest first

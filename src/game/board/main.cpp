@@ -20,6 +20,7 @@ void checkParts(const Panel& panel) {
   }
   for (int block = 1; block <= std::max(blocks, 1); ++block) panel.obj->below(kBlockPath(block));
   panel.obj->get<collidercheck>();
+  panel.obj->world().require(kPanelName(panel.number));
   panel.blankobj->below("blankcube");
 }
 
@@ -40,6 +41,7 @@ void Main::firstFrame() {
   MainCube = world().require("MainCube");
   shrinkOnNarrowPhones();
   resize = world().require("Resize").get<Resize>();
+  world().require("underline");
   cells.read(*MainCube);
   readPanels();
   connectHints();
