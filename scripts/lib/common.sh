@@ -18,7 +18,7 @@ missing_packages() {
   local group package command
   while read -r group package command; do
     [[ " $* " == *" $group "* ]] || continue
-    has_package "$package" || has_command "$command" || echo "$package"
+    has_package "$package" || has_command "$command" || printf '%s ' "$package"
   done <"$root/scripts/packages.txt"
 }
 
@@ -29,7 +29,7 @@ as_root() {
 # install_packages GROUP...: installs what is missing of these groups of packages.txt.
 install_packages() {
   local missing
-  mapfile -t missing < <(missing_packages "$@")
+  read -ra missing <<<"$(missing_packages "$@")"
   ((${#missing[@]} > 0)) || return 0
   if ! has_command apt-get; then
     echo "This is not Debian, so nothing is installed. The build needs the likes of: ${missing[*]}"
