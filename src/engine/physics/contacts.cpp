@@ -15,9 +15,7 @@ void Contacts::step() {
   findContacts();
 
   const auto holds = [](const std::vector<Contact>& contacts, const Contact& wanted) {
-    return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& contact) {
-      return contact.other == wanted.other && contact.trigger == wanted.trigger;
-    });
+    return std::binary_search(contacts.begin(), contacts.end(), wanted);
   };
   for (const Contact& contact : current_) {
     if (!holds(previous_, contact)) tell(contact, &Component::contactEnter);
@@ -47,7 +45,7 @@ void Contacts::findContacts() {
     for (const Volume& other : volumes_) {
       if (glm::distance(box.centre, other.box.centre) > radius + other.radius) continue;
       if (other.collider->object().isWithin(trigger->object()) || !overlap(box, other.box)) continue;
-      current_.push_back({trigger, other.collider});
+      current_.push_back({trigger, other.collider, {trigger->serial(), other.collider->serial()}});
     }
   }
 }

@@ -23,6 +23,9 @@ class Contacts {
   struct Contact {
     Ref<const Collider> trigger;
     Ref<const Collider> other;
+    std::pair<std::uint64_t, std::uint64_t> serials;
+
+    bool operator<(const Contact& rival) const { return serials < rival.serials; }
   };
   using ContactStep = void (Component::*)(Object&);
 
@@ -32,6 +35,7 @@ class Contacts {
 
   World& world_;
   std::vector<Volume> volumes_;
+  // Both are in order, since colliders are visited oldest first.
   std::vector<Contact> current_;
   std::vector<Contact> previous_;
 };

@@ -1,6 +1,7 @@
 // The base of everything that is attached to an object. The engine calls its steps at set points of the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,9 @@ class Component : public Tracked {
   virtual ~Component() = default;
 
   Object& object() const { return *object_; }
+
+  // Its place in the order in which the components of this run were made.
+  std::uint64_t serial() const { return serial_; }
 
   // The creation step: once, when its scene has been built, shown or not.
   virtual void onCreate() {}
@@ -52,10 +56,12 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class LifeCycle;
+  friend class World;
 
   enum class Phase { kBeforeFirstFrame, kRunning, kFailed };
 
   Object* object_ = nullptr;
+  std::uint64_t serial_ = 0;
   Phase phase_ = Phase::kBeforeFirstFrame;
 };
 

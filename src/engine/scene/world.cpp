@@ -61,7 +61,7 @@ std::vector<Object*> World::findTagged(std::string_view tag) const {
 void World::enrol(Component& component) {
   components_.push_back(&component);
   lifeCycle_.enrol(component);
-  ++revision_;
+  component.serial_ = ++revision_;
 }
 
 Object& World::copyUnder(const Object& original, Object* parent) {

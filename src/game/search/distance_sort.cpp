@@ -4,15 +4,14 @@
 
 namespace tenon {
 
-void DistanceSort::sort(const CellTable& cells, const Object& block) {
+std::optional<DistanceSort::Entry> DistanceSort::measure(const CellTable& cells, const Object& block) {
   const Vec3 from = block.position();
-  dict.clear();
-  for (int cell = 0; cell < cells.size(); ++cell) {
-    dict.push_back({glm::distance(from, cells.Blocklength[cell]->position()), cell});
-  }
-  std::sort(dict.begin(), dict.end(), [](const Entry& a, const Entry& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.cell < b.cell;
-  });
+  dict.resize(cells.size());
+  for (int cell = 0; cell < cells.size(); ++cell) dict[cell] = {glm::distance(from, cells.Blocklength[cell]->position()), cell};
+  if (dict.empty()) return std::nullopt;
+  return *std::min_element(dict.begin(), dict.end());
 }
+
+void DistanceSort::sort() { std::sort(dict.begin(), dict.end()); }
 
 }  // namespace tenon

@@ -9,18 +9,24 @@ namespace tenon {
 
 class DistanceSort {
  public:
-  void sort(const CellTable& cells, const Object& block);
-
-  // The cell at a rank, and its distance.
-  int sortedKeys(int rank) const { return dict[rank].cell; }
-  float sortedValues(int rank) const { return dict[rank].distance; }
-
- private:
   struct Entry {
     float distance;
     int cell;
+
+    bool operator<(const Entry& other) const {
+      return distance != other.distance ? distance < other.distance : cell < other.cell;
+    }
   };
 
+  // Measures the cells from the block. Gives the nearest, unless the board has no cells.
+  std::optional<Entry> measure(const CellTable& cells, const Object& block);
+  // Puts what was measured in order.
+  void sort();
+
+  // The cell at a rank.
+  int sortedKeys(int rank) const { return dict[rank].cell; }
+
+ private:
   std::vector<Entry> dict;
 };
 

@@ -26,6 +26,8 @@ SearchResult PartialFitSearch::pattern2blockarray() {
     const int nearest = pattern2dict.sortedKeys(0);
     if (!cells_.isFree(nearest)) return SearchResult::kNoFit;
     pattern2blank.set(nearest);
+  } else {
+    pattern2dict.sort();
   }
   return pattern2nextblock();
 }
@@ -33,8 +35,10 @@ SearchResult PartialFitSearch::pattern2blockarray() {
 Vec3 PartialFitSearch::pattern2dif() const { return anchorCell_->position() - anchoredBlock_->position(); }
 
 bool PartialFitSearch::isNearACell() {
-  pattern2dict.sort(cells_, *panel_.num[pattern2selectnum]);
-  return cells_.size() > 0 && pattern2dict.sortedValues(0) < kNear;
+  const auto nearest = pattern2dict.measure(cells_, *panel_.num[pattern2selectnum]);
+  if (!nearest || nearest->distance >= kNear) return false;
+  pattern2dict.sort();
+  return true;
 }
 
 void PartialFitSearch::pattern2interval() {

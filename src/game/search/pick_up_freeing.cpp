@@ -21,9 +21,9 @@ void PickUpFreeing::blankto0() {
 }
 
 std::optional<int> PickUpFreeing::blankto0distancecheck(int blankto0selectnum) {
-  blankto0sorted.sort(cells_, *panel_.num[blankto0selectnum]);
-  if (blankto0sorted.sortedValues(0) > kSeated) return std::nullopt;
-  return blankto0sorted.sortedKeys(0);
+  const auto nearest = blankto0sorted.measure(cells_, *panel_.num[blankto0selectnum]);
+  if (!nearest || nearest->distance > kSeated) return std::nullopt;
+  return nearest->cell;
 }
 
 }  // namespace tenon

@@ -3,7 +3,8 @@
 namespace tenon {
 
 bool WholeFitSearch::run() {
-  order_.sort(cells_, panel_.num1());
+  order_.measure(cells_, panel_.num1());
+  order_.sort();
   distance2num = 0;
   nextdisnum = 0;
   Outcome outcome = Outcome::kTryNextAnchor;
