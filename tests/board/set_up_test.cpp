@@ -80,7 +80,7 @@ TEST_F(SetUpStep, AcceptsTheLargestBoard) {
   EXPECT_EQ(main().cells.maincubecount, 124);
 }
 
-TEST(IdleFrame, AllocatesNothing) {
+TEST(IdleFrame, WithPanelsOnTheBoardAllocatesNothing) {
   HeadlessGame game;
   game.load("Stage420");
   StagePlayer player{game};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "headless/allocation_count.h"
 #include "host/headless/headless_game.h"
+#include "support/heap.h"
 
 namespace tenon {
 namespace {
