@@ -14,12 +14,11 @@ class PageAudio : public OpenAlAudio {
   // the browser has stopped it and OpenAL does not know: hence the rest.
   void touched() {
     wasTouched_ = true;
-    if (browser::audioRuns()) return;
-    rest();
+    if (!browser::audioRuns()) rest();
     resume();
   }
 
-  void setHidden(bool hidden) { hidden || !wasTouched_ ? rest() : resume(); }
+  void setHidden(bool hidden) { wasTouched_ && !hidden ? resume() : rest(); }
 
  private:
   bool wasTouched_ = false;

@@ -1,7 +1,8 @@
 // What a player does in a tab, and what a player notices.
 import assert from 'node:assert/strict';
 
-const DRAG_STEPS = 4;
+// A panel jumps as it leaves the tray, so each move aims anew.
+const SHARES_OF_THE_WAY = [0.7, 0.6, 0.6, 1];
 
 export async function tapButton(tab, name) {
   const buttons = await tab.twin.ask('buttons');
@@ -23,12 +24,14 @@ const centreOf = (things) => [0, 1].map((axis) => things.reduce((sum, it) => sum
 // Takes a panel from the tray and holds it over its place. `onceLifted` may get in the way.
 export async function carry(tab, number, onceLifted = async () => {}) {
   const { cells, panels } = await tab.twin.ask('stage');
-  const from = panels[number - 1].screen;
-  const to = centreOf(cells.filter((cell) => cell.answer === `panel${number}pos`));
-  await tab.down(from);
+  const home = centreOf(cells.filter((cell) => cell.answer === `panel${number}pos`));
+  let finger = panels[number - 1].screen;
+  await tab.down(finger);
   await onceLifted();
-  for (let step = 1; step <= DRAG_STEPS; ++step) {
-    await tab.move(from.map((start, axis) => start + ((to[axis] - start) * step) / DRAG_STEPS));
+  for (const share of SHARES_OF_THE_WAY) {
+    const panel = centreOf((await tab.twin.ask('stage')).panels[number - 1].blocks);
+    finger = finger.map((now, axis) => now + (home[axis] - panel[axis]) * share);
+    await tab.move(finger);
   }
 }
 
@@ -50,5 +53,6 @@ export function heardTheClear(tab) {
 export async function clearStage(tab) {
   await carryLastPanel(tab);
   await tab.up();
+  assert.notEqual((await tab.twin.ask('stage')).clear, 0, 'the twin has cleared the stage');
   assert.ok(await heardTheClear(tab), 'the stage is cleared');
 }

@@ -36,7 +36,7 @@ export class Tab {
 
   static async open(context, device, address) {
     const page = await context.newPage();
-    page.setDefaultTimeout(120_000);
+    page.setDefaultTimeout(60_000);
     await page.addInitScript(listenIn);
     return new Tab(page, await context.newCDPSession(page), device, address);
   }

@@ -32,7 +32,9 @@ function suppressGestures() {
 
 function listen(game, finger) {
   // Browsers differ in which of these may start sound.
-  for (const type of ['pointerup', 'touchend']) canvas.addEventListener(type, () => game._allowSound());
+  for (const type of ['pointerup', 'touchend', 'mousedown', 'keydown']) {
+    document.addEventListener(type, () => game._allowSound());
+  }
   window.addEventListener('blur', () => finger.cancel());
   document.addEventListener('visibilitychange', () => {
     finger.cancel();
