@@ -3,11 +3,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { newTab, openGame, smallPhone } from './support/browser.js';
-import { carryLastPanel, clearStage, heardTheClear, openFirstStage, tapButton } from './support/player.js';
+import { carryLastPanel, clearStage, heardTheClear, openStage, tapButton } from './support/player.js';
 
 test('a second finger neither moves nor drops the panel', async (t) => {
   const tab = await openGame(t, smallPhone);
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await carryLastPanel(tab, async () => {
     await tab.touch('touchStart', 1, [20, 300]);
     await tab.touch('touchMove', 1, [20, 400]);
@@ -28,7 +28,7 @@ const interruptions = {
 for (const [name, interrupt] of Object.entries(interruptions)) {
   test(`${name} in mid-drag lets go of the panel where it is`, async (t) => {
     const tab = await openGame(t, smallPhone);
-    await openFirstStage(tab);
+    await openStage(tab, 1);
     await carryLastPanel(tab);
     await interrupt(tab);
     await tab.wait(4);
@@ -43,7 +43,7 @@ function shareThatDiffers(one, other) {
 
 test('a lost WebGL context comes back with the same picture', async (t) => {
   const tab = await openGame(t, smallPhone);
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await tab.wait(60);
   const before = await tab.picture('context-before');
   const gl = await tab.page.evaluateHandle(() => document.querySelector('canvas').getContext('webgl2'));
@@ -67,13 +67,13 @@ test('blocked storage does not stop play', async (t) => {
       },
     });
   });
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await clearStage(tab);
 });
 
 test('full storage takes no half of a clear, and all of it once there is room', async (t) => {
   const tab = await openGame(t, smallPhone);
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await tab.page.evaluate(() => {
     let ballast = '';
     for (let size = 1 << 23; size >= 1; size >>= 1) {
@@ -98,15 +98,17 @@ test('full storage takes no half of a clear, and all of it once there is room', 
 
 test('stored values that are no integers count as never written', async (t) => {
   const tab = await openGame(t, smallPhone);
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await clearStage(tab);
   const sound = await tab.storage();
   await tab.page.evaluate(() => {
     const garbage = ['7 apples', '1.5', '99999999999999999999', '', 'null', '\u{1F4A5}'];
-    Object.keys(localStorage).sort().forEach((item, index) => localStorage.setItem(item, garbage[index % garbage.length]));
+    Object.keys(localStorage)
+      .sort()
+      .forEach((item, index) => localStorage.setItem(item, garbage[index % garbage.length]));
   });
   await tab.reload();
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await clearStage(tab);
   assert.deepEqual(await tab.storage(), sound);
 });

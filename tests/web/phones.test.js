@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { address, android, desktop, ipadAsDesktop, iphone, openGame, smallPhone } from './support/browser.js';
-import { clearStage, openFirstStage, tapButton } from './support/player.js';
+import { clearStage, openStage, tapButton } from './support/player.js';
 
 const SPIN_FRAMES = 100;
 
@@ -21,37 +21,43 @@ async function assertSharpAndStill(tab) {
 for (const [name, device] of Object.entries({ android, iphone })) {
   test(`${name}: from the title through a stage by touch, and the progress outlasts a reload`, async (t) => {
     const tab = await openGame(t, device);
-    await openFirstStage(tab, (screen) => tab.picture(`${name}-${screen}`));
-    await tab.picture(`${name}-stage`);
+    await openStage(tab, 1, (screen) => tab.picture(`${name}-${screen}`));
     await clearStage(tab);
     await tab.picture(`${name}-clear`);
     await assertSharpAndStill(tab);
 
     await tab.reload();
-    await openFirstStage(tab, (screen) => tab.picture(`${name}-${screen}-reloaded`));
+    // The second stage opens only to a player who has cleared the first.
+    await openStage(tab, 2, (screen) => tab.picture(`${name}-${screen}-reloaded`));
     await clearStage(tab);
     const items = await tab.storage();
-    assert.equal(items['tenon.ClearPoint'], '1', 'the game knew the stage as cleared, and did not count it again');
+    assert.equal(items['tenon.ClearPoint'], '2');
     for (const [item, text] of Object.entries(items)) {
       assert.equal(text, String(await tab.twin.ask(`get ${item.replace(/^tenon\./, '')}`)), item);
     }
-    assert.deepEqual(tab.requests.filter((url) => !url.startsWith(address)), []);
+    assert.deepEqual(
+      tab.requests.filter((url) => !url.startsWith(address)),
+      [],
+    );
   });
 }
 
 test('a mouse plays too', async (t) => {
   const tab = await openGame(t, desktop);
-  await openFirstStage(tab);
+  await openStage(tab, 1);
   await tab.picture('desktop-stage');
   await clearStage(tab);
 });
 
-for (const [name, device] of Object.entries({ 'an Android phone': smallPhone, 'an iPad that claims to be a Mac': ipadAsDesktop })) {
+for (const [name, device] of Object.entries({
+  'an Android phone': smallPhone,
+  'an iPad that claims to be a Mac': ipadAsDesktop,
+})) {
   test(`the review button of ${name} opens its own store`, async (t) => {
     const tab = await openGame(t, device, () => {
       window.open = (url) => (window.opened = { url });
     });
-    await openFirstStage(tab);
+    await openStage(tab, 1);
     await clearStage(tab);
     await tab.wait(SPIN_FRAMES);
     await tapButton(tab, 'ClearCanvas.ReviewButton');
@@ -76,7 +82,9 @@ test('the music waits for the first touch, and rests while the page is hidden', 
 
 test('the picture keeps inside the safe area', async (t) => {
   const tab = await openGame(t, smallPhone);
-  await tab.devtools.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 40, bottom: 20, left: 4, right: 6 } });
+  await tab.devtools.send('Emulation.setSafeAreaInsetsOverride', {
+    insets: { top: 40, bottom: 20, left: 4, right: 6 },
+  });
   await tab.wait(2);
   assert.deepEqual(await tab.page.locator('canvas').boundingBox(), { x: 4, y: 40, width: 310, height: 509 });
   assert.equal(await tab.page.locator('canvas').getAttribute('height'), '509');

@@ -4,19 +4,24 @@ import assert from 'node:assert/strict';
 // A panel jumps as it leaves the tray, so each move aims anew.
 const SHARES_OF_THE_WAY = [0.7, 0.6, 0.6, 1];
 
-export async function tapButton(tab, name) {
+// Where several buttons share a handler, `index` picks one.
+export async function tapButton(tab, handler, index = 0) {
   const buttons = await tab.twin.ask('buttons');
-  const button = buttons.find(({ handler }) => handler === name);
-  assert.ok(button, `no ${name} among ${JSON.stringify(buttons)}`);
+  const button = buttons.filter((it) => it.handler === handler)[index];
+  assert.ok(button, `no ${handler} among ${JSON.stringify(buttons)}`);
   await tab.down(button.screen);
   await tab.up();
 }
 
-export async function openFirstStage(tab, atEachScreen = async () => {}) {
-  for (const [screen, button] of [['title', 'button.movetoLevelSelect'], ['levels', 'button.movetoLevel1'], ['stages', 'stagetouch.stagebutton']]) {
-    await atEachScreen(screen);
-    await tapButton(tab, button);
-  }
+// From the title to a stage of the first level.
+export async function openStage(tab, number, atEachScreen = async () => {}) {
+  await atEachScreen('title');
+  await tapButton(tab, 'button.movetoLevelSelect');
+  await atEachScreen('levels');
+  await tapButton(tab, 'button.movetoLevel1');
+  await atEachScreen('stages');
+  await tapButton(tab, 'stagetouch.stagebutton', number - 1);
+  await atEachScreen('stage');
 }
 
 const centreOf = (things) => [0, 1].map((axis) => things.reduce((sum, it) => sum + it.screen[axis], 0) / things.length);
