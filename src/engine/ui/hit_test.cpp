@@ -1,5 +1,6 @@
 #include "engine/ui/hit_test.h"
 
+#include "engine/scene/viewport.h"
 #include "engine/ui/placement.h"
 
 namespace tenon {
@@ -12,11 +13,16 @@ Area touchArea(const Placement& placement) {
 }  // namespace
 
 Hit hitTest(World& world, Vec2 point) {
+  // A shield that reaches the edge of the picture also covers the margin beyond it.
+  const Area viewport = viewportOf(world.services().device.screenSize());
+  const Vec2 inPicture = glm::clamp(point, viewport.min, viewport.max);
+
   Hit hit;
   forEachPlaced(world, [&](const Object& object, const Placement& placement) {
     auto* button = object.find<Button>();
     auto* scrollView = object.find<ScrollView>();
-    if (!(button || scrollView || object.find<Shield>()) || !touchArea(placement).contains(point)) return;
+    const bool shield = object.find<Shield>() != nullptr;
+    if (!(button || scrollView || shield) || !touchArea(placement).contains(shield ? inPicture : point)) return;
     if (hit.scrollView && object.isWithin(hit.scrollView->object())) scrollView = hit.scrollView.get();
     hit = {button, scrollView, touchArea(placement), placement.canvas->takesPointer};
   });
