@@ -9,17 +9,21 @@ namespace {
 // A switch is two buttons in one place, of which the one for its state is shown.
 class SwitchFaces : public Component {
  public:
-  explicit SwitchFaces(int SoundManager::Statics::*off) : off_(off) {}
+  SwitchFaces(Object& place, int SoundManager::Statics::*off) : place_(place), off_(off) {}
 
   void everyFrame() override {
     const bool off = world().statics<SoundManager::Statics>().*off_ != 0;
-    object().below("On").setActive(!off);
-    object().below("Off").setActive(off);
+    place_->below("On").setActive(!off);
+    place_->below("Off").setActive(off);
   }
 
  private:
+  Ref<Object> place_;
   int SoundManager::Statics::*off_;
 };
+
+// Switches are kept up to date from the top, so that those of a hidden panel are right in its first picture.
+Object& topOf(Object& object) { return object.parent() ? topOf(*object.parent()) : object; }
 
 // The player that a scene brings may be a copy on its way out, so the handler looks the kept one up.
 Handler playerHandler(World& world, const std::string& name, void (SoundManager::*member)()) {
@@ -40,14 +44,15 @@ void addFaces(Widget place, Shape icon, const std::string& caption, Handler turn
 
 void addSoundSwitches(Widget parent, Vec2 musicPosition, Vec2 effectsPosition) {
   World& world = parent.object().world();
+  Object& top = topOf(parent.object());
 
   const Widget music = parent.child("Music", musicPosition);
-  music.object().add<SwitchFaces>(&SoundManager::Statics::bgmoff);
+  top.add<SwitchFaces>(music.object(), &SoundManager::Statics::bgmoff);
   addFaces(music, Shape::kMusic, "Music", playerHandler(world, "Bgmoff", &SoundManager::Bgmoff),
            playerHandler(world, "Bgmon", &SoundManager::Bgmon));
 
   const Widget effects = parent.child("Effects", effectsPosition);
-  effects.object().add<SwitchFaces>(&SoundManager::Statics::seoff);
+  top.add<SwitchFaces>(effects.object(), &SoundManager::Statics::seoff);
   addFaces(effects, Shape::kSpeaker, "Sounds", playerHandler(world, "SEoff", &SoundManager::SEoff),
            playerHandler(world, "SEon", &SoundManager::SEon));
 }
