@@ -5,20 +5,40 @@
 
 namespace tenon {
 
-// Each kind of root has a static field of its own that holds the kept one.
-template <class Kind>
-class CanvasRoot : public Component {
+class MainCanvasObj : public Component {
  public:
   struct Statics {
-    Ref<CanvasRoot> instance;
+    Ref<MainCanvasObj> MainCanvasObjinstance;
   };
 
-  void firstFrame() override { keepSingleInstance(*this, world().template statics<Statics>().instance); }
+  void firstFrame() override { keepSingleInstance(*this, world().statics<Statics>().MainCanvasObjinstance); }
 };
 
-class MainCanvasObj : public CanvasRoot<MainCanvasObj> {};
-class ClearCanvasObj : public CanvasRoot<ClearCanvasObj> {};
-class PauseCanvasObj : public CanvasRoot<PauseCanvasObj> {};
-class HintGetCanvasObj : public CanvasRoot<HintGetCanvasObj> {};
+class ClearCanvasObj : public Component {
+ public:
+  struct Statics {
+    Ref<ClearCanvasObj> ClearCanvasObjinstance;
+  };
+
+  void firstFrame() override { keepSingleInstance(*this, world().statics<Statics>().ClearCanvasObjinstance); }
+};
+
+class PauseCanvasObj : public Component {
+ public:
+  struct Statics {
+    Ref<PauseCanvasObj> PauseCanvasObjinstance;
+  };
+
+  void firstFrame() override { keepSingleInstance(*this, world().statics<Statics>().PauseCanvasObjinstance); }
+};
+
+class HintGetCanvasObj : public Component {
+ public:
+  struct Statics {
+    Ref<HintGetCanvasObj> HintGetCanvasObjinstance;
+  };
+
+  void firstFrame() override { keepSingleInstance(*this, world().statics<Statics>().HintGetCanvasObjinstance); }
+};
 
 }  // namespace tenon
