@@ -15,8 +15,10 @@ constexpr Vec3 kAboveBoard{0.f, 4.8f, 0.f};
 constexpr Vec3 kAboveLine{0.f, -0.5f, 0.f};
 constexpr Vec3 kInTray{0.f, -3.f, 0.f};
 constexpr Vec3 kBelowSlots{0.f, -5.05f, 0.f};
-constexpr Vec2 kSearchingTurn{47.f, 29.f};
 constexpr int kMostTries = 200;
+
+// The axis changes from try to try, since a stray panel that lay on it would never come into view.
+Vec2 searchingTurn(int tries) { return {47.f, 41.f * std::cos(static_cast<float>(tries))}; }
 
 }  // namespace
 
@@ -50,7 +52,7 @@ void StagePlayer::grab(int panel) {
   }
   for (int tries = 0; !spot && tries < kMostTries; ++tries) {
     spot = visibleBlockOf(panel);
-    if (!spot) turnBoard(kSearchingTurn);
+    if (!spot) turnBoard(searchingTurn(tries));
   }
   if (!spot) throw std::runtime_error("Panel " + std::to_string(panel) + " cannot be seen from any side");
   finger_ = *spot;
@@ -90,7 +92,7 @@ void StagePlayer::solve() {
       carryToTray();
       game_.up();
     }
-    if (left > 0) turnBoard(kSearchingTurn);
+    if (left > 0) turnBoard(searchingTurn(tries));
   }
   for (const Panel& panel : main_.panels.panel) place(panel.number);
 }
