@@ -1,0 +1,39 @@
+// The pause panel.
+#include "game/screens/pause_canvas.h"
+#include "screens/checked_game.h"
+
+namespace tenon {
+namespace {
+
+TEST(Pause, OpensAndResumesWithATap) {
+  CheckedGame game;
+  game.enter(1);
+  EXPECT_THAT(game.linesOfTap("headerbutton.onpause"), ElementsAre("sound 2"));
+  EXPECT_TRUE(game.shows("PauseCanvas"));
+  EXPECT_THAT(game.linesOfTap("PauseCanvas.Resume"), Contains("sound 2"));
+  EXPECT_FALSE(game.shows("PauseCanvas"));
+
+  game.world().findComponent<PauseCanvas>()->onpause();
+  EXPECT_TRUE(game.shows("PauseCanvas"));
+}
+
+TEST(Pause, LeavesForAMenuWithTheBannerAndNothingOfTheStage) {
+  for (const auto& [button, scene] : {std::pair{"PauseCanvas.Level", "LevelSelect"}, {"PauseCanvas.Top", "Top"}}) {
+    for (const bool clearedUnderIt : {false, true}) {
+      SCOPED_TRACE(testing::Message() << button << ", cleared " << clearedUnderIt);
+      CheckedGame game;
+      game.enter(1);
+      tapButton(game, "headerbutton.onpause");
+      if (clearedUnderIt) StagePlayer{game}.solve();
+      EXPECT_EQ(game.shows("ClearCanvas"), clearedUnderIt);
+
+      EXPECT_THAT(game.linesOfTap(button), testing::IsSupersetOf({"ad banner.show", "sound 2"}));
+      EXPECT_EQ(game.scene(), scene);
+      for (const char* screen : {"PauseCanvas", "MainCanvas", "ClearCanvas"})
+        EXPECT_FALSE(game.shows(screen)) << screen;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tenon
