@@ -38,7 +38,7 @@ stageselect::Tile addTile(Widget content, int tile) {
   const Widget plate = content.child(kTileName(tile), tilePosition(tile), Vec2{kTileEdge});
   auto& touch = plate.object().add<stagetouch>();
   plate.plate(theme::kCard, kTileRadius).onTap(bound("stagetouch.stagebutton", touch, &stagetouch::stagebutton));
-  plate.child("Face", {}, Vec2{kTileEdge - 2 * kRim}).plate(theme::kBar.withAlpha(0.68f), kTileRadius - kRim);
+  plate.child("Face", {}, Vec2{kTileEdge - 2 * kRim}).plate(theme::kBar.withAlpha(0.88f), kTileRadius - kRim);
   const Widget number = plate.child("Text", {0, 9}).text(std::to_string(tile), 22, theme::kDisabled);
   const Widget star = plate.child("Star", {0, -14}, {16, 16}).icon(Shape::kStar, theme::kCard);
   return {plate.get<Image>(), star.get<Image>(), number.get<Text>()};

@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, 3> kCubeLayers{
     "011"
     "031"
     "331",
-    "00."
-    "241"
-    "344",
+    "044"
+    "244"
+    "354",
     "2.."
     "22."
-    "554",
+    "555",
 };
 
 struct Decoration {

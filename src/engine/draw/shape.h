@@ -9,7 +9,6 @@ enum class Shape {
   kPause,
   kClose,
   kChevronLeft,
-  kChevronRight,
   kHome,
   kGrid,
   kStar,

@@ -35,11 +35,11 @@ struct PaneStyle {
   Vec2 brightness;
 };
 
-constexpr PaneStyle kClearPane{{0.15f, 2.1f}, {0.9f, 1.2f}};
+constexpr PaneStyle kClearPane{{0.15f, 1.7f}, {0.9f, 1.2f}};
 constexpr PaneStyle kDensePane{{1.15f, 1.4f}, {0.85f, 1.12f}};
 constexpr float kFullShade = -0.35f;  // the cosine of the light's angle
 constexpr float kFullLight = 1.15f;
-constexpr float kPaneDeepening = 0.6f;
+constexpr float kPaneDeepening = 0.3f;
 constexpr float kDensestPane = 0.8f;
 // A clear pane gives way to a solid box that stands just behind it, whose colour it would only wash out.
 constexpr float kClearRecessPerSide = 0.14f;

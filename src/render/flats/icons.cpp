@@ -24,7 +24,7 @@ float pause(Vec2 p) { return box(mirrored(p), {5.2f, 0.f}, {3.f, 10.f}, 2.4f); }
 
 float close(Vec2 p) { return path(glm::abs(p), {{0.f, 0.f}, {7.4f, 7.4f}}) - kStroke; }
 
-float chevronRight(Vec2 p) { return path(p, {{-3.4f, 8.4f}, {5.f, 0.f}, {-3.4f, -8.4f}}) - kStroke; }
+float chevronLeft(Vec2 p) { return path(p, {{3.4f, 8.4f}, {-5.f, 0.f}, {3.4f, -8.4f}}) - kStroke; }
 
 float home(Vec2 p) {
   const float house = polygon(p, {{-7.8f, -8.f}, {7.8f, -8.f}, {7.8f, 1.6f}, {0.f, 8.4f}, {-7.8f, 1.6f}}) - 2.6f;
@@ -95,8 +95,7 @@ float drawing(Shape shape, Vec2 p) {
     case Shape::kPlay:         return play(p);
     case Shape::kPause:        return pause(p);
     case Shape::kClose:        return close(p);
-    case Shape::kChevronLeft:  return chevronRight(-p);
-    case Shape::kChevronRight: return chevronRight(p);
+    case Shape::kChevronLeft:  return chevronLeft(p);
     case Shape::kHome:         return home(p);
     case Shape::kGrid:         return grid(p);
     case Shape::kStar:         return star(p);

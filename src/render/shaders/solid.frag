@@ -12,8 +12,8 @@ const float kFullShade = -0.75;  // the cosine of the light's angle
 const float kFullLight = 0.5;
 const vec3 kShadowTint = vec3(0.58, 0.52, 0.62);
 const float kShadowDeepening = 0.55;
-const float kPaling = 0.55;
-const float kGlint = 0.36;
+const float kPaling = 0.26;
+const float kGlint = 0.2;
 const float kGlintSharpness = 22.0;
 const float kRimShade = 0.24;  // sets a block off from its neighbours
 
