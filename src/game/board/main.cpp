@@ -36,7 +36,8 @@ void Main::onCreate() {
 void Main::firstFrame() {
   if (!target) throw StepError("Missing object to turn: \"Main\" has no target");
   if (!Confetti) throw StepError("Missing object to copy at the clear: \"Main\" has no Confetti");
-  auto& solution = world().require("answerobj").get<tenon::answer>();
+  const Object& answerobj = world().require("answerobj");
+  auto& solution = answerobj.get<tenon::answer>();
   underbar = world().require("underbar");
   MainCube = world().require("MainCube");
   shrinkOnNarrowPhones();
@@ -89,7 +90,8 @@ void Main::readPanels() {
 
 void Main::connectHints() {
   hints.HintTextNum = headerHintCounter(world()).below(kHintCountPath).get<Text>();
-  hints.HintTextNum->text = std::to_string(store().getInt(kHadHintKey));
+  const int HadHint = store().getInt(kHadHintKey);
+  hints.HintTextNum->text = std::to_string(HadHint);
   hints.HintGetCanvas = hintDialog(world());
 }
 

@@ -77,6 +77,9 @@ void Main::dragPanel() {
 
 Vec3 Main::touchPoint() const { return Camera::main(world()).screenToWorld(pointer().position, kTouchDepth); }
 
-bool Main::heldPanelTouchesBoard() const { return moveobject->get<collidercheck>().touchesBoard(); }
+bool Main::heldPanelTouchesBoard() const {
+  const auto& coc = moveobject->get<collidercheck>();
+  return coc.touchesBoard();
+}
 
 }  // namespace tenon

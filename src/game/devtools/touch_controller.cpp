@@ -13,8 +13,8 @@ constexpr float kReach = 100.f;
 
 // Null over empty space, and over anything with fewer than two ancestors.
 Object* rootUnderPointer(World& world) {
-  const Object* hit = raycast(world, Camera::main(world).screenToRay(world.pointer().position), kReach);
-  return hit && hit->parent() ? hit->parent()->parent() : nullptr;
+  const Object* hitobj = raycast(world, Camera::main(world).screenToRay(world.pointer().position), kReach);
+  return hitobj && hitobj->parent() ? hitobj->parent()->parent() : nullptr;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void TouchController::press() {
   if (root && root->tag == kDraggableTag) {
     objectmove = true;
   } else {
-    previous_ = pointer().position;
+    _prev = pointer().position;
     down = true;
   }
 }
@@ -60,8 +60,8 @@ void TouchController::drag() {
 
 void TouchController::orbit() {
   // One pixel turns one degree.
-  const Vec2 delta = std::exchange(previous_, pointer().position) - pointer().position;
-  target->rotateInWorld({-delta.y, delta.x, 0.f});
+  const Vec2 _delta = std::exchange(_prev, pointer().position) - pointer().position;
+  target->rotateInWorld({-_delta.y, _delta.x, 0.f});
 }
 
 }  // namespace tenon::devtools

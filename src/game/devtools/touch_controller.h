@@ -30,7 +30,7 @@ class TouchController : public Component {
   void drag();
   void orbit();
 
-  Vec2 previous_{0.f};  // the pointer, when the orbit last looked
+  Vec2 _prev{0.f};  // the pointer, when the orbit last looked
 };
 
 }  // namespace tenon::devtools

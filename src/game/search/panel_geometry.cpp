@@ -19,11 +19,11 @@ void quarterTurn(float& from, float& to, int degrees) {
 
 }  // namespace
 
-Vec3 rotateposition(Vec3 position, glm::ivec3 rotateangle) {
-  quarterTurn(position.y, position.z, rotateangle.x);
-  quarterTurn(position.z, position.x, rotateangle.y);
-  quarterTurn(position.x, position.y, rotateangle.z);
-  return position;
+Vec3 rotateposition(Vec3 rotatenumpos, glm::ivec3 rotateangle) {
+  quarterTurn(rotatenumpos.y, rotatenumpos.z, rotateangle.x);
+  quarterTurn(rotatenumpos.z, rotatenumpos.x, rotateangle.y);
+  quarterTurn(rotatenumpos.x, rotatenumpos.y, rotateangle.z);
+  return rotatenumpos;
 }
 
 void PanelGeometry::childcount(const Panel& picked) {

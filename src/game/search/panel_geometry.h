@@ -8,7 +8,7 @@
 namespace tenon {
 
 // Turns a position by quarter turns about x, then y, then z. An angle that is no quarter turn is skipped.
-Vec3 rotateposition(Vec3 position, glm::ivec3 rotateangle);
+Vec3 rotateposition(Vec3 rotatenumpos, glm::ivec3 rotateangle);
 
 // Blocks count from 0 here, so `num[0]` is block 1, the reference block.
 struct PanelGeometry {

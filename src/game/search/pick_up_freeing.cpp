@@ -10,12 +10,13 @@ constexpr float kSeated = 0.1f;
 // The first seated block frees everything, unless the cells are so close that a block beside the board passes for
 // seated. So the search goes on for as long as the panel holds a cell.
 void PickUpFreeing::blankto0() {
-  for (int candidate = 0; candidate < panel_.ObjCount && cells_.holds(panel_.panel); ++candidate) {
-    const std::optional<int> seat = blankto0distancecheck(candidate);
+  for (int blankto0selectnum = 0; blankto0selectnum < panel_.ObjCount; ++blankto0selectnum) {
+    if (!cells_.holds(panel_.panel)) return;
+    const std::optional<int> seat = blankto0distancecheck(blankto0selectnum);
     if (!seat) continue;
     for (int blankto0num = 0; blankto0num < panel_.ObjCount; ++blankto0num) {
-      const std::optional<int> cell = cells_.at(panel_.target(blankto0num, candidate, *cells_.Blocklength[*seat]));
-      if (cell) cells_.freeFrom(*cell, panel_.panel);
+      const Vec3 target = panel_.target(blankto0num, blankto0selectnum, *cells_.Blocklength[*seat]);
+      if (const std::optional<int> cell = cells_.at(target)) cells_.freeFrom(*cell, panel_.panel);
     }
   }
 }

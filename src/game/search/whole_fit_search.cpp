@@ -3,8 +3,8 @@
 namespace tenon {
 
 bool WholeFitSearch::run() {
-  order_.measure(cells_, panel_.num1());
-  order_.sort();
+  dict.measure(cells_, panel_.num1());
+  dict.sort();
   distance2num = 0;
   nextdisnum = 0;
   Outcome outcome = Outcome::kTryNextAnchor;
@@ -14,7 +14,7 @@ bool WholeFitSearch::run() {
 
 WholeFitSearch::Outcome WholeFitSearch::distancecheck() {
   if (distance2num >= cells_.trycountnum) return Outcome::kNoAnchorLeft;
-  mostshortblock = order_.sortedKeys(distance2num);
+  mostshortblock = dict.sortedKeys(distance2num);
   return cells_.isFree(mostshortblock) ? distancecheckblank0() : distancecheckblank1();
 }
 

@@ -31,7 +31,7 @@ class WholeFitSearch {
 
   const CellTable& cells_;
   const PanelGeometry& panel_;
-  DistanceSort order_;
+  DistanceSort dict;
   int distance2num = 0;                          // the rank of the anchor
   int nextdisnum = 0;                            // the further blocks that have found a cell
   std::array<int, kMostBlocks - 1> nextblock{};  // and their cells
