@@ -2,6 +2,7 @@
 #include <random>
 
 #include "board_fixture.h"
+#include "engine/scene/viewport.h"
 #include "engine/ui/hit_test.h"
 
 namespace tenon {
@@ -10,7 +11,7 @@ namespace {
 class CarelessPlay : public testing::TestWithParam<int> {
  protected:
   void act() {
-    switch (random_() % 8) {
+    switch (random_() % 11) {
       case 0:  // a quick tap, down and up in one frame
         input().press(somePanel());
         break;
@@ -31,6 +32,29 @@ class CarelessPlay : public testing::TestWithParam<int> {
         game_.store().setInt(kHadHintKey, 1);
         press(screenAt(game_, "MainCanvas/header/HintButton"));
         break;
+      case 5:  // several drags between two frames
+        for (int drags = 0; drags < 3; ++drags) {
+          input().press(somePanel());
+          input().move(overBoard());
+          input().move(overBoard());
+          input().release();
+        }
+        break;
+      case 6:  // a touch that the system takes away
+        press(somePanel());
+        sweep(overBoard(), 3);
+        input().cancel();
+        break;
+      case 7: {  // the screen changes under the finger
+        press(somePanel());
+        sweep(overBoard(), 2);
+        const glm::ivec2 screen = std::exchange(game_.device().screen, {between(320, 900), between(400, 1000)});
+        frame();
+        input().release();
+        frame();
+        game_.device().screen = screen;
+        break;
+      }
       default:
         press(somePanel());
         sweep(overBoard(), 1 + static_cast<int>(random_() % 5));
@@ -74,7 +98,8 @@ class CarelessPlay : public testing::TestWithParam<int> {
                              ? *main.moveobject
                              : player.root(1 + static_cast<int>(random_() % main.panels.size()));
     const Vec2 spot = player.screenOf(root.below("Num/num1").position());
-    return hitTest(game_.world(), spot).button ? overBoard() : spot;
+    const bool inReach = viewportOf(game_.device().screen).contains(spot) && !hitTest(game_.world(), spot).button;
+    return inReach ? spot : overBoard();
   }
 
   void press(Vec2 position) {
@@ -96,6 +121,8 @@ class CarelessPlay : public testing::TestWithParam<int> {
 
 TEST_P(CarelessPlay, KeepsTheCellsTrueAndTheStageSolvable) {
   Admanager::in(game_.world()).hidebannersyoki();
+  // Every other stage is played on a phone that shrinks the board.
+  if (GetParam() % 2 == 0) game_.device().resolution = {828, 1792};
   game_.load(kStageScene(GetParam()));
   const Main& main = Main::in(game_.world());
   for (int i = 0; i < 500 && main.Clear == Main::kPlaying && !HasFailure(); ++i) act();
