@@ -43,15 +43,19 @@ TEST_F(Drop, BesideTheBoardChangesNothing) {
 }
 
 TEST_F(Drop, OnAPartialFitIsFreedByWhicheverBlockIsSeated) {
+  // On the shrunken board, cells a tenth apart are so close that the block beside the board passes for seated. Placed
+  // by that block, the panel would miss one of its own cells and lie on both of its neighbour's.
+  game.device().resolution = {828, 1792};
+  const Cells square{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}};
+  const Cells hook{{-1, 0, 0}, {0, 0, 0}, {0, 1, 0}};
   for (const int tenths : {1, 8}) {
-    open({row(3), {{row(4)}}}, tenths);
-    hold(1, cellAt(0));
-    // Its first block hangs off the board, one cell from the nearest.
-    root(1).moveBy(cellAt(0) * 2.f - cellAt(1) - block(1, 1).position());
-    for (int cell = 0; cell < 3; ++cell) main().cells.fill(cell, 1, "");
-    main().search.freeing.blankto0();
-    EXPECT_EQ(filling(), "...") << tenths;
-    player->carryToTray();
+    open({square, {{hook}, {{square[2], square[3]}}}}, tenths);
+    drop(1, cellAt(0) + Vec3{0, 2, 0});
+    root(1).moveBy(cellAt(0) - block(1, 2).position());
+    for (int cell = 0; cell < 4; ++cell) main().cells.fill(cell, cell < 2 ? 1 : 2, "");
+    game.step();
+    player->grab(1);
+    EXPECT_EQ(filling(), "..##") << tenths;
     game.up();
   }
 }
@@ -127,6 +131,17 @@ TEST_F(Drop, OnAFitEndsThePanelsPushOut) {
     EXPECT_EQ(filling(), panel == 1 ? "..11." : "..#..");
     EXPECT_THAT(block(panel, 1).position(), near(cellAt(2)));
   }
+}
+
+TEST_F(Drop, OnAFitLetsAnotherPanelsPushOutGoOn) {
+  open(barOfFive());
+  drop(2, cellAt(1));
+  quickTap(block(2, 1).position());
+  drop(1, cellAt(0));
+  ASSERT_EQ(filling(), "11...");
+  ASSERT_TRUE(root(2).get<collidercheck>().touchesBoard());
+  game.step(60);
+  EXPECT_FALSE(root(2).get<collidercheck>().touchesBoard());
 }
 
 TEST_F(Drop, OnTheLastCellsClearsOnceAndSpins) {
