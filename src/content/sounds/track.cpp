@@ -12,11 +12,17 @@ namespace tenon {
 namespace {
 
 constexpr double kInaudible = 2e-4;
-constexpr float kFadeShare = 0.2f;
+constexpr int kFadeShare = 5;  // the last fifth
 
 std::size_t samplesIn(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 double hertzOf(Note note) { return 440. * std::exp2((note - kA4) / 12.); }
+
+void fadeOut(std::vector<std::int16_t>& samples) {
+  const int length = static_cast<int>(samples.size()) / kFadeShare;
+  auto sample = samples.rbegin();
+  for (int left = 0; left < length; ++left, ++sample) *sample = static_cast<std::int16_t>(*sample * left / length);
+}
 
 }  // namespace
 
@@ -63,16 +69,10 @@ std::vector<std::int16_t> Track::samples(float peak) const {
   const float scale = peak * std::numeric_limits<std::int16_t>::max() / loudest;
 
   std::vector<std::int16_t> result(wave_.size());
-  for (std::size_t i = 0; i < wave_.size(); ++i) {
-    result[i] = static_cast<std::int16_t>(std::rint(wave_[i] * scale * fadeAt(i)));
-  }
+  std::transform(wave_.begin(), wave_.end(), result.begin(),
+                 [scale](float value) { return static_cast<std::int16_t>(std::rint(value * scale)); });
+  if (ending_ == Ending::kFade) fadeOut(result);
   return result;
-}
-
-float Track::fadeAt(std::size_t index) const {
-  if (ending_ == Ending::kLoop) return 1.f;
-  const float shareLeft = static_cast<float>(wave_.size() - 1 - index) / static_cast<float>(wave_.size());
-  return std::min(1.f, shareLeft / kFadeShare);
 }
 
 }  // namespace tenon

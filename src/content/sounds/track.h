@@ -25,7 +25,6 @@ class Track {
 
  private:
   void ring(std::size_t start, double hertz, double level, double decay);
-  [[nodiscard]] float fadeAt(std::size_t index) const;
 
   std::vector<float> wave_;
   Ending ending_;
