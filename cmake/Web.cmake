@@ -1,7 +1,8 @@
 # What every target needs when emscripten builds it.
 
-# Size comes first: the site is fetched over a phone's connection.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# Size comes first: the site is fetched over a phone's connection. But emscripten turns inlining off, and then the
+# standard library's small functions make loops twice as slow.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -finline-functions -DNDEBUG")
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
