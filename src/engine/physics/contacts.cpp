@@ -52,7 +52,7 @@ void Contacts::findContacts() {
 
 void Contacts::tell(const Contact& contact, ContactStep step) {
   const auto& components = contact.trigger->object().components();
-  // By index, since a step may add a component.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, since a step may add a component.
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
     attempt(world_.services().log, [&] { (*components[i].*step)(contact.other->object()); });
   }

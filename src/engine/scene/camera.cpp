@@ -17,7 +17,7 @@ constexpr float kFarPlane = 300.f;
 
 }  // namespace
 
-Camera& Camera::main(World& world) {
+Camera& Camera::main(World& world) {  // NOLINT(bugprone-exception-escape): not the program's main
   if (auto* camera = world.findComponent<Camera>()) return *camera;
   throw StepError("Missing camera in " + inQuotes(world.sceneName()));
 }

@@ -11,7 +11,7 @@ namespace tenon {
 class Camera : public Component {
  public:
   // The scene's oldest shown camera, which the picture is taken with.
-  static Camera& main(World& world);
+  static Camera& main(World& world);  // NOLINT(bugprone-exception-escape): not the program's main
 
   // The background, from the top of the screen to the bottom.
   Color skyTop;
