@@ -7,7 +7,8 @@ namespace tenon {
 std::optional<DistanceSort::Entry> DistanceSort::measure(const CellTable& cells, const Object& block) {
   const Vec3 from = block.position();
   dict.resize(cells.size());
-  for (int cell = 0; cell < cells.size(); ++cell) dict[cell] = {glm::distance(from, cells.Blocklength[cell]->position()), cell};
+  for (int cell = 0; cell < cells.size(); ++cell)
+    dict[cell] = {glm::distance(from, cells.Blocklength[cell]->position()), cell};
   if (dict.empty()) return std::nullopt;
   return *std::min_element(dict.begin(), dict.end());
 }
