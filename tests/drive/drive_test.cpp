@@ -14,9 +14,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class Session {
+class Conversation {
  public:
-  explicit Session(const LaunchOptions& options = {}) : driver_(options) {}
+  explicit Conversation(const LaunchOptions& options = {}) : driver_(options) {}
 
   // What all the answers so far have reported.
   std::vector<Json> events;
@@ -44,41 +44,41 @@ class Session {
 Json event(const char* kind, const Json& value) { return {{"kind", kind}, {"value", value}}; }
 
 TEST(DriveTest, AListedButtonIsTappedByItsScreenPosition) {
-  Session session;
-  EXPECT_EQ(session.answer("step 1")["scene"], "Top");
-  const Json buttons = session.ask("buttons");
+  Conversation drive;
+  EXPECT_EQ(drive.answer("step 1")["scene"], "Top");
+  const Json buttons = drive.ask("buttons");
   const auto start = std::find_if(buttons.begin(), buttons.end(),
                                   [](const Json& button) { return button["handler"] == "button.movetoLevelSelect"; });
   ASSERT_NE(start, buttons.end()) << buttons;
-  EXPECT_FALSE(session.ask("find " + start->at("path").get<std::string>()).is_null());
+  EXPECT_FALSE(drive.ask("find " + start->at("path").get<std::string>()).is_null());
 
-  session.point("down", start->at("screen"));
-  EXPECT_EQ(session.answer("up")["scene"], "LevelSelect");
-  EXPECT_THAT(session.events, Contains(event("music", 0)).Times(1));
+  drive.point("down", start->at("screen"));
+  EXPECT_EQ(drive.answer("up")["scene"], "LevelSelect");
+  EXPECT_THAT(drive.events, Contains(event("music", 0)).Times(1));
 }
 
 TEST(DriveTest, FindDescribesWorldAndCanvasObjectsOnTheGivenScreen) {
-  Session session{{.screen = glm::ivec2{900, 1600}}};
-  const Json title = session.ask("find TitleText");
+  Conversation drive{{.screen = glm::ivec2{900, 1600}}};
+  const Json title = drive.ask("find TitleText");
   EXPECT_EQ(title["text"], "Tenon");
   EXPECT_EQ(title["color"].size(), 4U);
-  EXPECT_TRUE(session.ask("find Nobody").is_null());
-  EXPECT_TRUE(session.ask("stage").is_null());
+  EXPECT_TRUE(drive.ask("find Nobody").is_null());
+  EXPECT_TRUE(drive.ask("stage").is_null());
 
-  session.ask("load Stage1");
-  const Json board = session.ask("find MainCube");
+  drive.ask("load Stage1");
+  const Json board = drive.ask("find MainCube");
   EXPECT_EQ(board["position"].dump(), "[0.0,1.8,0.1]");
   EXPECT_NEAR(board["screen"][0].get<float>(), 450, 0.01);
   EXPECT_NEAR(board["screen"][1].get<float>(), 800 + 1385.64 * 1.8 / 10.1, 0.01);
   EXPECT_FALSE(board.contains("text"));
-  EXPECT_EQ(session.ask(" find\tMain Camera \r").dump(), R"({"position":[0.0,0.0,-10.0],"screen":null})");
+  EXPECT_EQ(drive.ask(" find\tMain Camera \r").dump(), R"({"position":[0.0,0.0,-10.0],"screen":null})");
 }
 
 TEST(DriveTest, ABadCommandGetsAnErrorAndChangesNothing) {
   // Any frame would move the title's cube.
-  Session session;
-  session.ask("set key 5");
-  const auto state = [&] { return Json{session.answer("get key"), session.answer("find CenterCube/Block")}; };
+  Conversation drive;
+  drive.ask("set key 5");
+  const auto state = [&] { return Json{drive.answer("get key"), drive.answer("find CenterCube/Block")}; };
   const Json before = state();
   const std::string lines[] = {"",
                                "jump",
@@ -109,32 +109,33 @@ TEST(DriveTest, ABadCommandGetsAnErrorAndChangesNothing) {
                                "shot",
                                "shot /no/such/folder/picture.png"};
   for (const std::string& line : lines) {
-    const Json answer = session.answer(line);
+    const Json answer = drive.answer(line);
     EXPECT_TRUE(answer.contains("error") && answer.at("result").is_null()) << line << " -> " << answer;
     EXPECT_EQ(state(), before) << line;
   }
-  session.ask("step 1");
+  drive.ask("step 1");
   EXPECT_NE(state(), before);
 }
 
 TEST(DriveTest, OnlyARunWithASaveFolderLeavesAnything) {
   const TemporaryFolder folder;
-  Session{{.save = folder.path()}}.ask("set key -7");
-  EXPECT_EQ(Session{{.save = folder.path()}}.ask("get key"), -7);
-  Session{}.ask("set key 8");
-  EXPECT_EQ(Session{}.ask("get key"), 0);
+  Conversation{{.save = folder.path()}}.ask("set key -7");
+  EXPECT_EQ(Conversation{{.save = folder.path()}}.ask("get key"), -7);
+  Conversation{}.ask("set key 8");
+  EXPECT_EQ(Conversation{}.ask("get key"), 0);
 }
 
 TEST(DriveTest, TroubleWithTheSaveIsAnEvent) {
   const TemporaryFolder folder;
   writeFile(folder.path() / "save.sqlite3", "not a save");
-  EXPECT_THAT(Session{{.save = folder.path()}}.answer("step 0")["events"].dump(), HasSubstr(folder.path().string()));
+  EXPECT_THAT(Conversation{{.save = folder.path()}}.answer("step 0")["events"].dump(),
+              HasSubstr(folder.path().string()));
 }
 
 TEST(DriveTest, AShotIsAPngOfTheScreensSize) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "the title.png";
-  Session{{.screen = glm::ivec2{120, 200}}}.ask("shot " + file.string());
+  Conversation{{.screen = glm::ivec2{120, 200}}}.ask("shot " + file.string());
   const std::string png = contentsOf(file);
   ASSERT_THAT(png, StartsWith("\x89PNG"));
   EXPECT_EQ(png.substr(16, 8), (std::string{0, 0, 0, 120, 0, 0, 0, '\xc8'}));
@@ -160,49 +161,49 @@ Json homeOf(const Json& stage, int panel) {
 }
 
 TEST(DriveTest, TurnedOffsetsLeadFromCellToCellOfTheSolution) {
-  const Json stage = Session{{.scene = "Stage420"}}.ask("stage");
+  const Json stage = Conversation{{.scene = "Stage420"}}.ask("stage");
   ASSERT_FALSE(stage["panels"].empty());
   for (int panel = 1; panel <= std::ssize(stage["panels"]); ++panel)
     EXPECT_FALSE(homeOf(stage, panel).is_null()) << panel;
 }
 
 // Picks a panel from the tray and holds its first block over its place in the solution.
-void carryHome(Session& session, int panel) {
-  const Json stage = session.ask("stage");
-  session.point("down", stage["panels"][panel - 1]["screen"]);
+void carryHome(Conversation& drive, int panel) {
+  const Json stage = drive.ask("stage");
+  drive.point("down", stage["panels"][panel - 1]["screen"]);
   Vec2 finger{225, 500};
   for (int move = 0; move < 4; ++move) {
-    session.point("move", {finger.x, finger.y});
-    session.ask("step 1");
-    const Json block = session.ask("stage")["panels"][panel - 1]["blocks"][0];
+    drive.point("move", {finger.x, finger.y});
+    drive.ask("step 1");
+    const Json block = drive.ask("stage")["panels"][panel - 1]["blocks"][0];
     finger += pointOf(homeOf(stage, panel)["screen"]) - pointOf(block["screen"]);
   }
 }
 
 TEST(DriveTest, StageTellsEnoughToClearAStage) {
   const TemporaryFolder folder;
-  Session session{{.save = folder.path(), .scene = "Stage1"}};
-  session.ask("set FirebaseOkAndroid110 1");
-  const Json start = session.ask("stage");
+  Conversation drive{{.save = folder.path(), .scene = "Stage1"}};
+  drive.ask("set FirebaseOkAndroid110 1");
+  const Json start = drive.ask("stage");
   EXPECT_EQ((Json{start["clear"], start["held"], start["result"], homeOf(start, 1)["match"]}).dump(), R"([0,0,"",""])");
   EXPECT_EQ(start["panels"][0]["onboard"], false);
 
   for (int panel = 1; panel <= std::ssize(start["panels"]); ++panel) {
-    carryHome(session, panel);
-    const Json held = session.ask("stage");
+    carryHome(drive, panel);
+    const Json held = drive.ask("stage");
     EXPECT_EQ(held["held"], panel);
     EXPECT_EQ(held["result"], "pattern1");
     EXPECT_NE(homeOf(held, panel)["emission"], homeOf(start, panel)["emission"]);
-    session.ask("up");
+    drive.ask("up");
   }
 
-  const Json end = session.ask("stage");
+  const Json end = drive.ask("stage");
   EXPECT_EQ((Json{end["clear"], end["held"], homeOf(end, 1)["blank"], homeOf(end, 1)["match"]}).dump(),
             R"([1,0,1,"panel1"])");
   EXPECT_EQ(end["clearpoint"], end["cells"].size());
   EXPECT_EQ(end["panels"][0]["onboard"], true);
-  session.ask("step 200");
-  EXPECT_THAT(session.events, Contains(event("analytics", "stage1clear")));
+  drive.ask("step 200");
+  EXPECT_THAT(drive.events, Contains(event("analytics", "stage1clear")));
   EXPECT_THAT(contentsOf(folder.path() / AnalyticsFile::kFileName), HasSubstr("stage1clear"));
 }
 

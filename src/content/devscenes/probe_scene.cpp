@@ -23,9 +23,16 @@ Object& addTiltedCube(World& world) {
   return cube;
 }
 
+// Sits on its parent's centre of mass.
+class MassMarker : public Component {
+ public:
+  void everyFrame() override { object().setPosition(object().parent()->get<RigidBody>().worldCentreOfMass()); }
+};
+
 // The corner that faces the viewer.
 rotatecenter& addBody(Object& cube) {
   cube.add<RigidBody>();
+  addBlock(cube, "Marker", {}, kPitch / 4.f, theme::kAccent).add<MassMarker>();
   auto& centre = cube.add<rotatecenter>();
   centre.centerx = centre.centery = kPitch / 2.f;
   centre.centerz = -kPitch / 2.f;
