@@ -9,25 +9,25 @@ namespace tenon {
 
 class DistanceSort {
  public:
+  // Notes where the cells are now. One search then measures from as many blocks as it needs.
+  void locate(const CellTable& cells);
+
+  // From the block to the nearest cell; infinite on a board without cells.
+  float leastDistance(const Object& block) const;
+
+  // Puts the nearest `ranks` cells in order.
+  void sort(const Object& block, int ranks);
+  // The cell at a rank.
+  int sortedKeys(int rank) const { return entries_[rank].cell; }
+
+ private:
   struct Entry {
     float distance;
     int cell;
-
-    bool operator<(const Entry& other) const {
-      return distance != other.distance ? distance < other.distance : cell < other.cell;
-    }
   };
 
-  // Measures the cells from the block. Gives the nearest, unless the board has no cells.
-  std::optional<Entry> measure(const CellTable& cells, const Object& block);
-  // Puts what was measured in order.
-  void sort();
-
-  // The cell at a rank.
-  int sortedKeys(int rank) const { return dict[rank].cell; }
-
- private:
-  std::vector<Entry> dict;
+  std::vector<Vec3> positions_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace tenon

@@ -11,10 +11,12 @@ constexpr int kMostAnchors = 5;
 }  // namespace
 
 SearchResult PartialFitSearch::pattern2() {
+  pattern2dict.locate(cells_);
   pattern2sortedKeysnum = 0;
   for (int block = 0; block < panel_.ObjCount; ++block) {
     pattern2selectnum = block;
     if (!isNearACell()) continue;
+    pattern2dict.sort(selectedBlock(), kMostAnchors);
     pattern2interval();
     return pattern2nextblock();
   }
@@ -22,30 +24,25 @@ SearchResult PartialFitSearch::pattern2() {
 }
 
 SearchResult PartialFitSearch::pattern2blockarray() {
+  pattern2dict.locate(cells_);
+  pattern2dict.sort(selectedBlock(), kMostAnchors);
   if (isNearACell()) {
     const int nearest = pattern2dict.sortedKeys(0);
     if (!cells_.isFree(nearest)) return SearchResult::kNoFit;
     pattern2blank.set(nearest);
-  } else {
-    pattern2dict.sort();
   }
   return pattern2nextblock();
 }
 
 Vec3 PartialFitSearch::pattern2dif() const { return anchorCell_->position() - anchoredBlock_->position(); }
 
-bool PartialFitSearch::isNearACell() {
-  const auto nearest = pattern2dict.measure(cells_, *panel_.num[pattern2selectnum]);
-  if (!nearest || nearest->distance >= kNear) return false;
-  pattern2dict.sort();
-  return true;
-}
+bool PartialFitSearch::isNearACell() const { return pattern2dict.leastDistance(selectedBlock()) < kNear; }
 
 void PartialFitSearch::pattern2interval() {
   pattern2nextnum = 0;
   pattern2blank.reset();
   anchorCell_ = cells_.Blocklength[pattern2dict.sortedKeys(pattern2sortedKeysnum)];
-  anchoredBlock_ = panel_.num[pattern2selectnum];
+  anchoredBlock_ = selectedBlock();
   for (int block = 0; block < panel_.ObjCount; ++block) {
     pattern2next[block] = panel_.target(block, pattern2selectnum, *anchorCell_);
   }

@@ -23,7 +23,8 @@ class PartialFitSearch {
   Vec3 pattern2dif() const;
 
  private:
-  bool isNearACell();                // and if the selected block is, sorts the cells by their distance from it
+  Object& selectedBlock() const { return *panel_.num[pattern2selectnum]; }
+  bool isNearACell() const;
   void pattern2interval();           // prepares the attempt at an anchor
   SearchResult pattern2nextblock();  // tests the blocks, anchor after anchor
   bool pattern2nextblockblank1();    // a block met a filled cell: tells whether there is another anchor to try

@@ -10,6 +10,7 @@ constexpr float kSeated = 0.1f;
 // The first seated block frees everything, unless the cells are so close that a block beside the board passes for
 // seated. So the search goes on for as long as the panel holds a cell.
 void PickUpFreeing::blankto0() {
+  blankto0sorted.locate(cells_);
   for (int blankto0selectnum = 0; blankto0selectnum < panel_.ObjCount; ++blankto0selectnum) {
     if (!cells_.holds(panel_.panel)) return;
     const std::optional<int> seat = blankto0distancecheck(blankto0selectnum);
@@ -22,9 +23,10 @@ void PickUpFreeing::blankto0() {
 }
 
 std::optional<int> PickUpFreeing::blankto0distancecheck(int blankto0selectnum) {
-  const auto nearest = blankto0sorted.measure(cells_, *panel_.num[blankto0selectnum]);
-  if (!nearest || nearest->distance > kSeated) return std::nullopt;
-  return nearest->cell;
+  const Object& block = *panel_.num[blankto0selectnum];
+  if (blankto0sorted.leastDistance(block) > kSeated) return std::nullopt;
+  blankto0sorted.sort(block, 1);
+  return blankto0sorted.sortedKeys(0);
 }
 
 }  // namespace tenon

@@ -3,8 +3,8 @@
 namespace tenon {
 
 bool WholeFitSearch::run() {
-  dict.measure(cells_, panel_.num1());
-  dict.sort();
+  dict.locate(cells_);
+  dict.sort(panel_.num1(), cells_.size());
   distance2num = 0;
   nextdisnum = 0;
   Outcome outcome = Outcome::kTryNextAnchor;
