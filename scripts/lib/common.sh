@@ -43,8 +43,8 @@ install_packages() {
 
 configure_preset() { (cd "$root" && cmake --preset "$1" --log-level=WARNING >/dev/null); }
 
-# build_preset NAME: configures and builds one of CMakePresets.json.
+# build_preset NAME [FLAG...]: configures and builds one of CMakePresets.json.
 build_preset() {
   configure_preset "$1"
-  (cd "$root" && cmake --build --preset "$1" --parallel "$jobs")
+  (cd "$root" && cmake --build --preset "$1" --parallel "$jobs" "${@:2}")
 }
