@@ -20,7 +20,7 @@ constexpr int kRows = 2;
 constexpr int kSlotsInView = 6;
 constexpr Vec2 kWellSize{1.68f};
 constexpr float kWellRadius = 0.26f;
-constexpr float kPanelRoom = 0.82f;  // how far a panel may reach from the centre of its slot
+constexpr float kPanelRoom = 0.77f;  // how far a panel may reach from the centre of its slot
 // The wells and the centres of the panels lie in one plane, this far behind the tray's origin. From there the edge of a
 // fourth column shows on a phone.
 constexpr float kWellDepth = 0.7f;

@@ -9,7 +9,8 @@ namespace tenon {
 namespace {
 
 constexpr Vec3 kEye{0.f, 0.f, -10.f};
-constexpr float kBlockShare = 0.975f;
+// Leaves about a pixel between a block and its cell on a small screen; with less, the two flicker through each other.
+constexpr float kBlockShare = 0.955f;
 
 }  // namespace
 
