@@ -88,10 +88,10 @@ TEST(FileChecker, NamesEveryDamagedStage) {
 class SetChecker : public testing::Test {
  protected:
   SetChecker() {
-    for (int number = 1; number <= kSetLength; ++number) stages_.push_back(stageData(number));
+    for (int number = 1; number <= kStageCount; ++number) stages_.push_back(stageData(number));
   }
 
-  auto startOfLevel(std::ptrdiff_t level) { return stages_.begin() + (level - 1) * kLevelLength; }
+  auto startOfLevel(std::ptrdiff_t level) { return stages_.begin() + (level - 1) * kStagesPerLevel; }
 
   std::vector<StageData> stages_;
 };

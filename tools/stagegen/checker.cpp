@@ -131,7 +131,7 @@ void checkDifficulty(const std::vector<StageData>& stages, Faults& faults) {
 // Reads the stages that are sound, and adds a fault for each of the others.
 std::vector<StageData> readSoundStages(const StageFile& file, Faults& faults) {
   std::vector<StageData> stages;
-  for (int number = 1; number <= kSetLength; ++number) {
+  for (int number = 1; number <= kStageCount; ++number) {
     try {
       StageData stage = file.stage(number);
       if (const std::string fault = findStageFault(number, stage); !fault.empty()) throw StageError(number, fault);
@@ -140,7 +140,7 @@ std::vector<StageData> readSoundStages(const StageFile& file, Faults& faults) {
       faults.emplace_back(error.what());
     }
   }
-  if (file.size() > kSetLength) faults.emplace_back("there are too many stages");
+  if (file.size() > kStageCount) faults.emplace_back("there are too many stages");
   return stages;
 }
 

@@ -58,7 +58,7 @@ struct Plan {
 Plan planFor(int number) {
   const LevelCourse& course = kCourses[levelIndex(number)];
   const auto along = [&](int first, int last) {
-    return first + (last - first) * ((number - 1) % kLevelLength) / kLevelLength;
+    return first + (last - first) * ((number - 1) % kStagesPerLevel) / kStagesPerLevel;
   };
   const int percent = number % kBreatherPeriod == kFirstBreather ? kBreatherPercent : 100;
   return {.cells = along(course.cells.low, course.cells.high + 1),
@@ -133,7 +133,7 @@ std::string generateStages() {
   const StageFile byHand(handMadeStagesText());
   Generator generator;
   std::string text(kPreamble);
-  for (int number = 1; number <= kSetLength; ++number) {
+  for (int number = 1; number <= kStageCount; ++number) {
     // Even a stage that is replaced is generated, so that mending one by hand changes no other.
     const std::string generated = generator.next(number);
     text.append("\n").append(byHand.has(number) ? byHand.text(number) : generated).append("\n");

@@ -16,7 +16,7 @@ std::vector<Solid> panelsOf(const StageData& stage) {
 }
 
 std::span<const StageData> levelOf(std::span<const StageData> stages, size_t index) {
-  return stages.subspan(index * kLevelLength, kLevelLength);
+  return stages.subspan(index * kStagesPerLevel, kStagesPerLevel);
 }
 
 int difficultyOf(const StageData& stage) {

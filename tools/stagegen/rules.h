@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "content/stages/bounds.h"
+#include "game/common/stage_numbers.h"
+
 namespace tenon {
 
 // Both ends are included.
@@ -20,7 +23,7 @@ struct LevelRules {
   Range cells;
 };
 
-constexpr std::array<LevelRules, 7> kLevelRules{{
+constexpr std::array<LevelRules, kLevelCount> kLevelRules{{
     {{2, 4}, {8, 24}},
     {{4, 5}, {18, 36}},
     {{5, 6}, {27, 48}},
@@ -30,16 +33,12 @@ constexpr std::array<LevelRules, 7> kLevelRules{{
     {{9, 10}, {60, 100}},
 }};
 
-constexpr int kLevelLength = 60;
-constexpr int kSetLength = kLevelLength * static_cast<int>(kLevelRules.size());
-
 constexpr Range kPanelBlocks{2, 10};
 constexpr int kMaxPanelLength = 4;
 
-// In cells: the scene gives the board a radius of 2.6, and puts its cells no closer than 0.6.
-constexpr double kMaxBoardRadius = 2.6 / 0.6;
+constexpr double kMaxBoardRadius = largestRadiusAt(kNarrowTenths);
 
 // Counts from 0, while stage numbers count from 1.
-constexpr int levelIndex(int number) { return (number - 1) / kLevelLength; }
+constexpr int levelIndex(int number) { return levelOf(number) - 1; }
 
 }  // namespace tenon

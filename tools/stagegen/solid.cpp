@@ -1,8 +1,6 @@
 #include "stagegen/solid.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/common.hpp>
 
 namespace tenon {
 namespace {
@@ -46,18 +44,6 @@ std::vector<int> sortedKeys(const Solid& solid, const Bounds& bounds, const Orie
 
 }  // namespace
 
-int Bounds::longestSide() const { return std::max({size.x, size.y, size.z}); }
-
-Bounds boundsOf(const Solid& solid) {
-  glm::ivec3 low = solid.front();
-  glm::ivec3 high = low;
-  for (const glm::ivec3 cell : solid) {
-    low = glm::min(low, cell);
-    high = glm::max(high, cell);
-  }
-  return {low, high - low + 1};
-}
-
 bool isConnected(const Solid& solid) {
   // The cells that have been reached gather at the front.
   Solid cells = solid;
@@ -81,16 +67,6 @@ bool isSymmetric(const Solid& solid) {
   });
 }
 
-double radiusOf(const Solid& solid) {
-  const Bounds bounds = boundsOf(solid);
-  int farthest = 0;
-  for (const glm::ivec3 cell : solid) {
-    const glm::ivec3 halfCellsToCorner = glm::abs(2 * (cell - bounds.low) + 1 - bounds.size) + 1;
-    farthest = std::max(farthest, lengthSquared(halfCellsToCorner));
-  }
-  return std::sqrt(farthest) / 2;
-}
-
 Form formOf(const Solid& solid) { return formOf(std::vector<Solid>{solid}); }
 
 Form formOf(const std::vector<Solid>& parts) {
@@ -106,7 +82,5 @@ Form formOf(const std::vector<Solid>& parts) {
   }
   return least;
 }
-
-int lengthSquared(glm::ivec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 
 }  // namespace tenon

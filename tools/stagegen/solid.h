@@ -5,6 +5,8 @@
 #include <glm/ext/vector_int3.hpp>
 #include <vector>
 
+#include "content/stages/bounds.h"
+
 namespace tenon {
 
 using Solid = std::vector<glm::ivec3>;
@@ -13,29 +15,15 @@ using Solid = std::vector<glm::ivec3>;
 inline const std::array<glm::ivec3, 6> kFaceSteps{
     {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
-// The smallest box around a solid.
-struct Bounds {
-  glm::ivec3 low;
-  glm::ivec3 size;
-
-  int longestSide() const;
-  int volume() const { return size.x * size.y * size.z; }
-};
-
 // Equal for two things exactly if one is the other turned, mirrored or moved.
 using Form = std::vector<std::vector<int>>;
 
 // None of these takes an empty solid.
-Bounds boundsOf(const Solid& solid);
 bool isConnected(const Solid& solid);
 // Whether some mirror or turn takes the solid to itself.
 bool isSymmetric(const Solid& solid);
-// From the middle of the bounds to the farthest corner of a cell.
-double radiusOf(const Solid& solid);
 Form formOf(const Solid& solid);
 // The form of several solids that keep their places relative to each other; their order does not count.
 Form formOf(const std::vector<Solid>& parts);
-
-int lengthSquared(glm::ivec3 v);
 
 }  // namespace tenon

@@ -1,6 +1,6 @@
 #include "content/stage/panel_model.h"
 
-#include "content/stage/extent.h"
+#include "content/stages/bounds.h"
 #include "content/style/scenery.h"
 #include "content/style/theme.h"
 #include "engine/physics/collider.h"
@@ -32,9 +32,9 @@ Object& addInTray(Object& slot, std::string name, float depth) {
 void addBlocks(Object& root, const PanelData& panel, float pitch, Color color) {
   Object& blocks = root.addChild("Num");
   blocks.setLocalRotation(quarterTurns(panel.angles));
-  const Extent extent{panel.cells};
+  const Bounds bounds = boundsOf(panel.cells);
   for (const glm::ivec3 cell : panel.cells) {
-    const Vec3 halfCells = glm::round(glm::conjugate(blocks.localRotation()) * extent.fromCentre(cell) * 2.f);
+    const Vec3 halfCells = glm::round(glm::conjugate(blocks.localRotation()) * bounds.fromCentre(cell) * 2.f);
     addBlock(blocks, "num" + std::to_string(blocks.childCount() + 1), halfCells * pitch / 2.f, pitch, color)
         .add<Collider>(Vec3{pitch});
   }
@@ -43,19 +43,21 @@ void addBlocks(Object& root, const PanelData& panel, float pitch, Color color) {
 void addSilhouette(Object& slot, int number, const PanelData& panel, float pitch) {
   Object& ghost = addInTray(slot, kSilhouetteName(number), kSilhouetteDepth).addChild("blankcube");
   ghost.setActive(false);
-  const Extent extent{panel.cells};
+  const Bounds bounds = boundsOf(panel.cells);
   for (const glm::ivec3 cell : panel.cells) {
-    addBox(ghost, "ghost", extent.fromCentre(cell) * pitch, pitch, kGhost);
+    addBox(ghost, "ghost", bounds.fromCentre(cell) * pitch, pitch, kGhost);
   }
 }
 
 }  // namespace
 
-float panelRadius(const PanelData& panel, float pitch) { return glm::length(Extent{panel.cells}.size()) * pitch / 2.f; }
+float panelRadius(const PanelData& panel, float pitch) {
+  return glm::length(Vec3{boundsOf(panel.cells).size}) * pitch / 2.f;
+}
 
 void addPanel(Object& slot, int number, const PanelData& panel, float pitch) {
   Object& root = addInTray(slot, kPanelRootName(number), kTrayDepth);
-  root.add<Trigger>(Extent{panel.cells}.size() * pitch + kSkin);
+  root.add<Trigger>(Vec3{boundsOf(panel.cells).size} * pitch + kSkin);
   root.add<collidercheck>();
   auto& angles = root.add<anglecheck>();
   angles.anglex = panel.angles.x;

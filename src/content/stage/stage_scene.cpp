@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/stage/confetti.h"
-#include "content/stage/extent.h"
 #include "content/stage/tray.h"
+#include "content/stages/bounds.h"
 #include "content/style/scenery.h"
 #include "engine/physics/collider.h"
 #include "game/board/main.h"
@@ -12,18 +12,10 @@
 namespace tenon {
 namespace {
 
-constexpr int kWideTenths = 8;
-constexpr int kNarrowTenths = 6;
-constexpr float kBoardReach = 2.6f;
-
 float pitchOf(int tenths) { return static_cast<float>(tenths) / kGridUnits; }
 
 int fittingTenths(const StageData& stage) {
-  const Extent extent{stage.cells};
-  const auto reachesTooFar = [&](glm::ivec3 cell) {
-    return glm::length(glm::abs(extent.fromCentre(cell)) + 0.5f) * pitchOf(kWideTenths) > kBoardReach;
-  };
-  return std::any_of(stage.cells.begin(), stage.cells.end(), reachesTooFar) ? kNarrowTenths : kWideTenths;
+  return radiusOf(stage.cells) > largestRadiusAt(kWideTenths) ? kNarrowTenths : kWideTenths;
 }
 
 // Rays pass the board, and its cells have no colliders, so a press reaches any block that can be seen.
@@ -33,11 +25,11 @@ Object& addBoard(World& world, const StageData& stage, int tenths) {
   board.setLocalRotation(threeFaceTilt());
   board.layer = kNoRayLayer;
 
-  const Extent extent{stage.cells};
-  board.add<Trigger>(extent.size() * pitchOf(tenths));
+  const Bounds bounds = boundsOf(stage.cells);
+  board.add<Trigger>(Vec3{bounds.size} * pitchOf(tenths));
   for (const glm::ivec3 cell : stage.cells) {
     // Whole tenths, divided last: a product with 0.1 would floor to the wrong grid coordinate.
-    const glm::ivec3 grid = cell * tenths - (extent.low + extent.high) * tenths / 2;
+    const glm::ivec3 grid = cell * tenths - bounds.twiceCentre() * tenths / 2;
     addGlassCell(board, "cube" + std::to_string(board.childCount()), Vec3{grid} / kGridUnits, pitchOf(tenths));
   }
   return board;
