@@ -16,7 +16,7 @@ StageData smallStage() {
 
 // For the two handlers that the players' stages have no use for. They stand over the tray's vacant wells.
 void addSpareButtons(World& world) {
-  const Widget canvas = Widget::canvas(world.create("Canvas"), theme::kMenuFrame, theme::kMenu);
+  const Widget canvas = menuCanvas(world);
   roundButton(canvas, "Pause", {100, -82}, Shape::kPause, "onpause")
       .onTap(bound("PauseCanvas.onpause", canvas.object().add<PauseCanvas>(), &PauseCanvas::onpause));
   roundButton(canvas, "Measure", {100, -182}, Shape::kGrid, "keisoku")

@@ -33,7 +33,7 @@ class LiveText : public Component {
 
 Widget addWorkbench(World& world, const std::string& title) {
   addCamera(world);
-  const Widget canvas = Widget::canvas(world.create("Canvas"), theme::kMenuFrame, theme::kMenu);
+  const Widget canvas = menuCanvas(world);
   canvas.object().add<canvasoff>();
   menuHeader(canvas, title, "line", "back", bound("button.Top", canvas.object().add<button>(), &button::Top));
   return canvas;

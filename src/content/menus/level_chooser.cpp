@@ -53,7 +53,7 @@ LevelSelect::Row addRow(Widget canvas, int level, button& navigation) {
 
 void buildLevelChooser(World& world) {
   addCamera(world);
-  const Widget canvas = Widget::canvas(world.create("Canvas"), theme::kMenuFrame, theme::kMenu);
+  const Widget canvas = menuCanvas(world);
   useFrameOnTallScreen(canvas.get<Canvas>(), theme::kTallMenuFrame);
   canvas.object().add<canvasoff>();
   canvas.object().add<LevelSelectSize>();

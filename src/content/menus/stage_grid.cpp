@@ -65,7 +65,7 @@ Widget addScrollView(Widget canvas) {
 
 void buildStageGrid(World& world, int level) {
   addCamera(world);
-  const Widget canvas = Widget::canvas(world.create("Canvas"), theme::kMenuFrame, theme::kMenu);
+  const Widget canvas = menuCanvas(world);
   useFrameOnTallScreen(canvas.get<Canvas>(), theme::kTallMenuFrame);
   canvas.object().add<LevelSize>();
   canvas.object().add<stageselectcolor>();

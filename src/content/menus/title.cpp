@@ -28,7 +28,7 @@ void addStartUp(World& world) {
 }
 
 void addCanvas(World& world) {
-  const Widget canvas = Widget::canvas(world.create("Canvas"), theme::kMenuFrame, theme::kMenu);
+  const Widget canvas = menuCanvas(world);
   auto& navigation = canvas.object().add<button>();
   canvas.child("TitleText", {0, 212}).pinned(kTopEdge / 3.f).text("Tenon", 66, theme::kText);
   canvas.child("Tagline", {0, 166}).pinned(kTopEdge / 3.f).prose("Turn it. Fit it. Fill it.", 16, theme::kMuted);

@@ -1,5 +1,7 @@
 #include "content/style/controls.h"
 
+#include "engine/scene/world.h"
+
 namespace tenon {
 namespace {
 
@@ -13,6 +15,8 @@ Widget disc(Widget parent, std::string name, Vec2 position, float diameter, Shap
 }
 
 }  // namespace
+
+Widget menuCanvas(World& world) { return Widget::canvas(world.create("Canvas"), theme::kMenuFrame, theme::kMenu); }
 
 Widget mainButton(Widget parent, std::string name, Vec2 position, Shape icon, const std::string& label) {
   const Widget button = parent.child(std::move(name), position, kMainButtonSize);

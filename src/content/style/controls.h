@@ -1,10 +1,13 @@
-// The buttons, headers and cards that the screens share. Each adds itself to `parent`, in menu units.
+// The buttons, headers and cards that the screens share. They are made in menu units.
 #pragma once
 
 #include "content/style/theme.h"
 #include "content/style/widget.h"
 
 namespace tenon {
+
+// The top-level "Canvas" of a menu.
+Widget menuCanvas(World& world);
 
 // The wide button in the accent colour.
 Widget mainButton(Widget parent, std::string name, Vec2 position, Shape icon, const std::string& label);

@@ -5,6 +5,7 @@
 #include "game/board/collider_check.h"
 #include "game/common/keys.h"
 #include "game/common/overlays.h"
+#include "game/common/touch_point.h"
 #include "game/screens/main_canvas.h"
 
 namespace tenon {
@@ -56,7 +57,7 @@ void Main::everyFrame() {
   if (pointer().released && Clear == kPlaying) release();
   if (down) turnBoard();
   if (objectmove) dragPanel();
-  if (undermove) trayScroll_.follow(*underbar, panels.cubecount, touchPoint());
+  if (undermove) trayScroll_.follow(*underbar, panels.cubecount, touchPoint(world()));
   if (pushOut.pattern3move) pushOut.step();
 }
 

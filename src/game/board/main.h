@@ -64,7 +64,6 @@ class Main : public Component {
   void pickUp(const Panel& panel);
   void turnBoard();
   void dragPanel();
-  Vec3 touchPoint() const;
   bool heldPanelTouchesBoard() const;
 
   // main_drop.cpp: the release and the clear

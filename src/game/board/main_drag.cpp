@@ -3,12 +3,12 @@
 #include "engine/scene/camera.h"
 #include "game/board/collider_check.h"
 #include "game/board/main.h"
+#include "game/common/touch_point.h"
 #include "game/sound/sound_manager.h"
 
 namespace tenon {
 namespace {
 
-constexpr float kTouchDepth = 10.f;
 constexpr float kPickReach = 200.f;
 
 // The panel whose slot or root has that name.
@@ -24,7 +24,7 @@ void Main::press() {
   search.buttonupstyle = SearchResult::kNone;
   if (Clear != kPlaying) return;
 
-  touchpos = touchPoint();
+  touchpos = touchPoint(world());
   if (const Object* Hitobj = raycast(world(), Camera::main(world()).screenToRay(pointer().position), kPickReach)) {
     touch(*Hitobj);
   } else {
@@ -66,7 +66,7 @@ void Main::turnBoard() {
 }
 
 void Main::dragPanel() {
-  const Vec3 touchpos2 = touchPoint();
+  const Vec3 touchpos2 = touchPoint(world());
   const Vec3 movedistance{Vec2{touchpos2 - touchpos}, 0.f};
   touchpos = touchpos2;
   moveobject->moveBy(movedistance);
@@ -74,8 +74,6 @@ void Main::dragPanel() {
     looks.colorchange(search.whole.mostshortblock, search.whole.furtherCells(), search.geometry.num1());
   }
 }
-
-Vec3 Main::touchPoint() const { return Camera::main(world()).screenToWorld(pointer().position, kTouchDepth); }
 
 bool Main::heldPanelTouchesBoard() const {
   const auto& coc = moveobject->get<collidercheck>();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/devtools/pointer_in_world.h"
+#include "game/common/touch_point.h"
 
 namespace tenon::devtools {
 namespace {
@@ -52,7 +52,7 @@ void rotatecenter::firstFrame() {
 void shape1::toshape1() { world().loadScene("Shape1"); }
 
 void tap::everyFrame() {
-  if (pointer().pressed) worldTouchPosition = pointerInWorld(world());
+  if (pointer().pressed) worldTouchPosition = touchPoint(world());
 }
 
 }  // namespace tenon::devtools

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/physics/raycast.h"
-#include "game/devtools/pointer_in_world.h"
+#include "game/common/touch_point.h"
 #include "game/devtools/snap_marker.h"
 
 namespace tenon::devtools {
@@ -34,7 +34,7 @@ void TouchController::everyFrame() {
 }
 
 void TouchController::press() {
-  touchpos = pointerInWorld(world());
+  touchpos = touchPoint(world());
   Object* root = rootUnderPointer(world());
   if (root) parentobj = root;
   if (root && root->tag == kDraggableTag) {
@@ -54,7 +54,7 @@ void TouchController::release() {
 }
 
 void TouchController::drag() {
-  const Vec3 touchpos2 = pointerInWorld(world());
+  const Vec3 touchpos2 = touchPoint(world());
   parentobj->moveBy(touchpos2 - std::exchange(touchpos, touchpos2));
 }
 

@@ -1,14 +1,14 @@
-// Where the prototypes take the pointer to be: in a plane in front of the main camera.
+// The point that a drag follows: under the pointer, in a plane in front of the main camera.
 #pragma once
 
 #include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 
-namespace tenon::devtools {
+namespace tenon {
 
-inline Vec3 pointerInWorld(World& world) {
+inline Vec3 touchPoint(World& world) {
   constexpr float kDepth = 10.f;
   return Camera::main(world).screenToWorld(world.pointer().position, kDepth);
 }
 
-}  // namespace tenon::devtools
+}  // namespace tenon
