@@ -15,11 +15,6 @@ class Random {
   int below(size_t limit) { return static_cast<int>(engine_() % limit); }
 
   template <typename T>
-  const T& pick(const std::vector<T>& items) {
-    return items[below(items.size())];
-  }
-
-  template <typename T>
   void shuffle(std::vector<T>& items) {
     for (size_t left = items.size(); left > 1; --left) std::swap(items[left - 1], items[below(left)]);
   }

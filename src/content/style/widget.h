@@ -16,7 +16,6 @@ inline constexpr Vec2 kBottomEdge{0.f, -1.f};
 inline constexpr Vec2 kLeftEdge{-1.f, 0.f};
 inline constexpr Vec2 kRightEdge{1.f, 0.f};
 inline constexpr Vec2 kAcross{1.f, 0.f};
-inline constexpr Vec2 kUpright{0.f, 1.f};
 inline constexpr Vec2 kAllOver{1.f, 1.f};
 
 // What a button does, and the name under which a tool knows it.

@@ -3,11 +3,6 @@
 #include "host/desktop/system.h"
 
 namespace tenon {
-namespace {
-
-constexpr std::chrono::seconds kNetworkCheckInterval{1};
-
-}  // namespace
 
 DesktopDevice::DesktopDevice(const LaunchOptions& options, const WindowSize& window, Log& log)
     : window_(window),
@@ -17,12 +12,7 @@ DesktopDevice::DesktopDevice(const LaunchOptions& options, const WindowSize& win
       offline_(options.offline) {}
 
 Reachability DesktopDevice::reachability() const {
-  if (offline_) return Reachability::kNotReachable;
-  if (const auto now = std::chrono::steady_clock::now(); now >= nextNetworkCheck_) {
-    reachability_ = systemReachability();
-    nextNetworkCheck_ = now + kNetworkCheckInterval;
-  }
-  return reachability_;
+  return offline_ ? Reachability::kNotReachable : systemReachability();
 }
 
 void DesktopDevice::openUrl(const std::string& url) {

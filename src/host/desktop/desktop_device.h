@@ -1,8 +1,6 @@
 // The desktop as the game's device. A flag overrides what the system says.
 #pragma once
 
-#include <chrono>
-
 #include "engine/services/device.h"
 #include "engine/services/log.h"
 #include "host/desktop/window.h"
@@ -28,10 +26,6 @@ class DesktopDevice final : public Device {
   Platform platform_;
   std::string language_;
   bool offline_;
-
-  // The game may ask in every frame, which is too often to ask the system.
-  mutable Reachability reachability_ = Reachability::kNotReachable;
-  mutable std::chrono::steady_clock::time_point nextNetworkCheck_;
 };
 
 }  // namespace tenon
