@@ -53,7 +53,7 @@ TEST_F(Looks, HintGoesToTheFirstPanelWithMissingCellsAndOnlyToThose) {
   EXPECT_EQ(colours(), "1....");
   EXPECT_THAT(askForHint(), ElementsAre("panel1pos", "panel1", "panel2pos", "panel2", "hintcube2color == 0"));
   EXPECT_EQ(colours(), "1.222");
-  EXPECT_EQ(textAt(game, "MainCanvas/header/HintButton/HintNum/HintNumText"), "1");
+  EXPECT_EQ(textAt(game, kHeaderHints), "1");
 
   EXPECT_THAT(askForHint(), ElementsAre("panel1pos", "panel1", "panel2pos", "panel2"));
   EXPECT_EQ(hintsHeld(), 1);

@@ -18,7 +18,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const DeviceSettings kPhone{.screen = {390, 844}, .platform = Platform::kAndroid};
-constexpr const char* kHintCount = "MainCanvasObj/MainCanvas/header/HintButton/HintNum/HintNumText";
 constexpr int kFirstDayClears = 17;
 
 void clearAndGoOn(HeadlessGame& game) {
@@ -30,7 +29,7 @@ void clearAndGoOn(HeadlessGame& game) {
 void spendTheFirstHints(HeadlessGame& game) {
   for (const char* left : {"2", "1", "0"}) {
     tapButton(game, "headerbutton.hinttouch");
-    EXPECT_EQ(textAt(game, kHintCount), left);
+    EXPECT_EQ(textAt(game, kHeaderHints), left);
     clearAndGoOn(game);
   }
 }
@@ -39,7 +38,7 @@ void earnAHint(HeadlessGame& game) {
   tapButton(game, "headerbutton.hinttouch");
   watchVideo(game, "HintGetCanvas.GetButtonTouch");
   tapButton(game, "HintGetCanvas.BatuButton");
-  EXPECT_EQ(textAt(game, kHintCount), "1");
+  EXPECT_EQ(textAt(game, kHeaderHints), "1");
 }
 
 void pauseAndResume(HeadlessGame& game) {
@@ -109,8 +108,8 @@ TEST(FirstDay, EveryClearIsInPlaceAfterTheGameWasKilled) {
   EXPECT_EQ(store.getInt("ClearPoint"), kFirstDayClears);
 
   walkToStage(game, kFirstDayClears + 1);
-  EXPECT_EQ(textAt(game, "MainCanvasObj/MainCanvas/header/LevelText"), "Level1-18");
-  EXPECT_EQ(textAt(game, kHintCount), "1");
+  EXPECT_EQ(textAt(game, kHeaderLabel), "Level1-18");
+  EXPECT_EQ(textAt(game, kHeaderHints), "1");
   EXPECT_THAT(eventsOf(game, Event::Kind::kError), IsEmpty());
   EXPECT_THAT(storeLog.valuesOf(Event::Kind::kError), IsEmpty());
 }

@@ -22,11 +22,6 @@ using testing::Not;
 using Lines = std::vector<std::string>;
 using Values = std::map<std::string, int>;
 
-inline constexpr const char* kHeaderLabel = "MainCanvasObj/MainCanvas/header/LevelText";
-inline constexpr const char* kHeaderHints = "MainCanvasObj/MainCanvas/header/HintButton/HintNum/HintNumText";
-inline constexpr const char* kClearLabel = "ClearCanvasObj/ClearCanvas/Panel/header/LevelText";
-inline constexpr const char* kClearHints = "ClearCanvasObj/ClearCanvas/Panel/header/Hint/HintNum/HintNumText";
-
 // From the smallest phone to a tablet on its side.
 inline constexpr std::array<glm::ivec2, 6> kScreens{
     {{320, 568}, {375, 667}, {390, 844}, {360, 900}, {768, 1024}, {1180, 820}}};

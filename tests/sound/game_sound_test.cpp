@@ -6,11 +6,11 @@
 
 #include "content/game.h"
 #include "engine/core/time.h"
-#include "engine/ui/hit_test.h"
 #include "game/sound/sound_manager.h"
 #include "host/headless/services/headless_device.h"
 #include "host/headless/services/memory_store.h"
 #include "recorder.h"
+#include "support/play.h"
 
 namespace tenon {
 namespace {
@@ -23,10 +23,9 @@ class RecordedGame {
 
   // No sound is mixed meanwhile, so that recordings line up however many taps came before them.
   void tap(std::string_view handler) {
-    const std::vector<Hit> hits = reachableButtons(world());
-    const auto hit = std::ranges::find(hits, handler, [](const Hit& it) { return it.button->handlerName; });
-    ASSERT_NE(hit, hits.end()) << handler;
-    game_.engine().input().press(hit->area.centre());
+    const std::optional<Vec2> place = placeOfButton(world(), handler);
+    ASSERT_TRUE(place) << handler;
+    game_.engine().input().press(*place);
     game_.engine().input().release();
     for (int frame = 0; frame < 3; ++frame) game_.engine().runFrame();
   }

@@ -11,6 +11,12 @@
 
 namespace tenon {
 
+// The stage label and the hint count, on the stage header and on the clear screen.
+inline constexpr const char* kHeaderLabel = "MainCanvasObj/MainCanvas/header/LevelText";
+inline constexpr const char* kHeaderHints = "MainCanvasObj/MainCanvas/header/HintButton/HintNum/HintNumText";
+inline constexpr const char* kClearLabel = "ClearCanvasObj/ClearCanvas/Panel/header/LevelText";
+inline constexpr const char* kClearHints = "ClearCanvasObj/ClearCanvas/Panel/header/Hint/HintNum/HintNumText";
+
 // A press and a release: two frames.
 void tap(HeadlessGame& game, Vec2 position);
 // A press, a move in equal steps of one frame each, and a release.
