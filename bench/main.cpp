@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "content/stage/stage_scene.h"
-#include "content/stages/stage_library.h"
+#include "content/stage_data/stage_library.h"
+#include "content/stage_scene/stage_scene.h"
 #include "game/common/stage_numbers.h"
 #include "host/offscreen/offscreen_renderer.h"
 #include "support/stage_player.h"

@@ -6,8 +6,8 @@
 #include "content/menus/level_chooser.h"
 #include "content/menus/stage_grid.h"
 #include "content/menus/title.h"
-#include "content/stage/stage_scene.h"
-#include "content/stages/stage_library.h"
+#include "content/stage_data/stage_library.h"
+#include "content/stage_scene/stage_scene.h"
 #include "game/common/stage_numbers.h"
 
 namespace tenon {

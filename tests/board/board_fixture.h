@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "content/stage/stage_scene.h"
+#include "content/stage_scene/stage_scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/common/keys.h"
 #include "support/near.h"

@@ -1,6 +1,6 @@
 // The pointer on the board and in the tray.
 #include "board_fixture.h"
-#include "content/stages/stage_library.h"
+#include "content/stage_data/stage_library.h"
 #include "engine/scene/camera.h"
 #include "game/board/collider_check.h"
 

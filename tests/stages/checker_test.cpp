@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "content/stages/layer_text.h"
-#include "content/stages/stage_file.h"
-#include "content/stages/stage_library.h"
+#include "content/stage_data/layer_text.h"
+#include "content/stage_data/stage_file.h"
+#include "content/stage_data/stage_library.h"
 #include "stagegen/measures.h"
 #include "stagegen/rules.h"
 #include "stagegen/solver.h"

@@ -1,8 +1,8 @@
-#include "content/stages/stage_file.h"
+#include "content/stage_data/stage_file.h"
 
 #include <gmock/gmock.h>
 
-#include "content/stages/stage_library.h"
+#include "content/stage_data/stage_library.h"
 
 namespace tenon {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "content/stages/layer_text.h"
+#include "content/stage_data/layer_text.h"
 #include "stagegen/rules.h"
 
 namespace tenon {

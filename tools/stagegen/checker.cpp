@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "content/stages/stage_file.h"
+#include "content/stage_data/stage_file.h"
 #include "stagegen/measures.h"
 #include "stagegen/rules.h"
 #include "stagegen/solver.h"

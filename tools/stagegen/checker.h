@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 
 namespace tenon {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "content/stages/stage_file.h"
+#include "content/stage_data/stage_file.h"
 #include "stagegen/catalogue.h"
 #include "stagegen/cutter.h"
 #include "stagegen/rules.h"

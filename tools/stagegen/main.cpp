@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <iostream>
 
-#include "content/stages/stage_file.h"
+#include "content/stage_data/stage_file.h"
 #include "stagegen/checker.h"
 #include "stagegen/generator.h"
 #include "stagegen/measures.h"

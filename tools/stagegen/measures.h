@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 #include "stagegen/solid.h"
 
 namespace tenon {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "content/stages/bounds.h"
+#include "content/stage_data/bounds.h"
 #include "game/common/stage_numbers.h"
 
 namespace tenon {

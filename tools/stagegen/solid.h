@@ -5,7 +5,7 @@
 #include <glm/ext/vector_int3.hpp>
 #include <vector>
 
-#include "content/stages/bounds.h"
+#include "content/stage_data/bounds.h"
 
 namespace tenon {
 

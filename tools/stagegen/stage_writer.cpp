@@ -1,6 +1,6 @@
 #include "stagegen/stage_writer.h"
 
-#include "content/stages/layer_text.h"
+#include "content/stage_data/layer_text.h"
 #include "stagegen/solid.h"
 
 namespace tenon {

@@ -1,5 +1,5 @@
 #include "content/devscenes/dev_scenes.h"
-#include "content/stage/stage_scene.h"
+#include "content/stage_scene/stage_scene.h"
 #include "content/style/controls.h"
 #include "game/board/main.h"
 #include "game/screens/pause_canvas.h"

@@ -1,9 +1,9 @@
-#include "content/stages/stage_file.h"
+#include "content/stage_data/stage_file.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "content/stages/layer_text.h"
+#include "content/stage_data/layer_text.h"
 
 namespace tenon {
 namespace {

@@ -1,9 +1,9 @@
-#include "content/stage/tray.h"
+#include "content/stage_scene/tray.h"
 
 #include <algorithm>
 
-#include "content/stage/panel_model.h"
-#include "content/stage/tray_scroll_bar.h"
+#include "content/stage_scene/panel_model.h"
+#include "content/stage_scene/tray_scroll_bar.h"
 #include "content/style/theme.h"
 #include "content/style/widget.h"
 #include "engine/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "content/stage/confetti.h"
+#include "content/stage_scene/confetti.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "content/stage/tray_scroll_bar.h"
+#include "content/stage_scene/tray_scroll_bar.h"
 
 #include "content/style/theme.h"
 #include "content/style/widget.h"

@@ -1,4 +1,4 @@
-#include "content/stages/bounds.h"
+#include "content/stage_data/bounds.h"
 
 #include <algorithm>
 #include <cmath>

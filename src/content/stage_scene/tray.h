@@ -1,7 +1,7 @@
 // The tray below the board, "underbar", with a slot for each panel, and the line above it, "underline".
 #pragma once
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 #include "engine/scene/world.h"
 
 namespace tenon {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 
 namespace tenon {
 

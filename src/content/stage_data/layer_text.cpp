@@ -1,4 +1,4 @@
-#include "content/stages/layer_text.h"
+#include "content/stage_data/layer_text.h"
 
 #include <algorithm>
 #include <charconv>

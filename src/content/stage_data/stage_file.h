@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 
 namespace tenon {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 #include "engine/scene/world.h"
 
 namespace tenon {

@@ -1,6 +1,6 @@
-#include "content/stages/stage_library.h"
+#include "content/stage_data/stage_library.h"
 
-#include "content/stages/stage_file.h"
+#include "content/stage_data/stage_file.h"
 
 namespace tenon {
 

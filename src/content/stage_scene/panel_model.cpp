@@ -1,6 +1,6 @@
-#include "content/stage/panel_model.h"
+#include "content/stage_scene/panel_model.h"
 
-#include "content/stages/bounds.h"
+#include "content/stage_data/bounds.h"
 #include "content/style/scenery.h"
 #include "content/style/theme.h"
 #include "engine/physics/collider.h"

@@ -1,7 +1,7 @@
 // A panel and its silhouette, as they lie in their slot when a stage begins.
 #pragma once
 
-#include "content/stages/stage_data.h"
+#include "content/stage_data/stage_data.h"
 #include "engine/scene/object.h"
 
 namespace tenon {

@@ -1,10 +1,10 @@
-#include "content/stage/stage_scene.h"
+#include "content/stage_scene/stage_scene.h"
 
 #include <algorithm>
 
-#include "content/stage/confetti.h"
-#include "content/stage/tray.h"
-#include "content/stages/bounds.h"
+#include "content/stage_data/bounds.h"
+#include "content/stage_scene/confetti.h"
+#include "content/stage_scene/tray.h"
 #include "content/style/scenery.h"
 #include "engine/physics/collider.h"
 #include "game/board/main.h"
