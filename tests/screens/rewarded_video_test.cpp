@@ -60,6 +60,16 @@ TEST(RewardedVideo, TheGrantCompletesWhenTheScreenThatAskedIsHidden) {
   EXPECT_EQ(clearHintCounter(game.world()).below(kHintCountPath).get<Text>().text, "4");
 }
 
+TEST(RewardedVideo, TheHintIsSavedEvenIfItsCounterIsGone) {
+  CheckedGame game;
+  game.clear(1);
+  tapButton(game, kFromClearScreen);
+  game.world().destroy(clearHintCounter(game.world()));
+  game.step(kVideoFrames);
+  EXPECT_THAT(game.linesOfTap("ad.close"), Contains(testing::StartsWith("error Missing object")));
+  EXPECT_EQ(game.get("HadHint"), 4);
+}
+
 TEST(RewardedVideo, AskingWhileNoneIsLoadedLeavesNoClaimToAReward) {
   CheckedGame game{{.offline = true}};
   game.enter(1);

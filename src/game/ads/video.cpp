@@ -58,17 +58,19 @@ void video::onClosed() {
 }
 
 void video::grant() {
+  if (whenclearcanvas != 1 && whenhintgetcanvas != 1) return;
+  // First of all, so that a missing text or light cannot cost the hint.
+  HadHint = countUp(store(), kHadHintKey);
   if (whenclearcanvas == 1) {
-    light.startForClearScreen(addHint(clearHintCounter(world())));
-  } else if (whenhintgetcanvas == 1) {
-    Object& headerLight = addHint(headerHintCounter(world()));
+    light.startForClearScreen(showCount(clearHintCounter(world())));
+  } else {
+    Object& headerLight = showCount(headerHintCounter(world()));
     light.startForHintDialog(headerLight, hintDialog(world()).below("Panel/Image/hintgetlight"));
   }
 }
 
 // Gives the counter's light.
-Object& video::addHint(Object& counter) {
-  HadHint = countUp(store(), kHadHintKey);
+Object& video::showCount(Object& counter) const {
   counter.below(kHintCountPath).get<Text>().text = std::to_string(HadHint);
   return counter.below(kHintLightPath);
 }

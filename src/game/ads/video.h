@@ -37,7 +37,7 @@ class video : public Component {
   void showFor(int& asker);
   void onClosed();
   void grant();
-  Object& addHint(Object& counter);
+  Object& showCount(Object& counter) const;
   void _waitConnectReward();
 
   bool rewardBasedEventHandlersSet = false;
