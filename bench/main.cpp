@@ -76,7 +76,7 @@ void worstSearch(benchmark::State& state) {
   panel.setParent(main.MainCube.get());
   panel.setLocalScale(Vec3{1.f});
   panel.moveBy(main.cells.Blocklength[kMiddle]->position() - panel.below("Num/num10").position());
-  main.search.geometry.childcount(main.panels[1]);
+  main.search.childcount(main.panels[1]);
 
   float step = 0.05f;
   for (auto _ : state) {

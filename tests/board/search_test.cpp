@@ -17,7 +17,7 @@ class Search : public BoardTest {
     root(panel).setParent(main().MainCube.get());
     root(panel).setLocalScale(Vec3{1});
     root(panel).moveBy(point - block(panel, 1).position());
-    main().search.geometry.childcount(main().panels[panel]);
+    main().search.childcount(main().panels[panel]);
     return nameOf(main().search.arraysort());
   }
 
@@ -86,6 +86,18 @@ TEST_F(Search, SelectsTheFirstBlockNearerThanOneForAPartialFit) {
   EXPECT_EQ(searchAt(1, cellAt(0) - Vec3{3.75f, 0, 0}), "pattern2");
   EXPECT_EQ(partialCells(), "#..");
   EXPECT_THAT(main().search.partial.pattern2dif(), near(0.75f, 0, 0));
+}
+
+TEST_F(Search, SelectsTheFirstBlockAgainAtAPickUpAndAtEachSearch) {
+  open(barOfFive());
+  DropSearch& search = main().search;
+  search.partial.pattern2selectnum = 2;
+  player->grab(1);
+  EXPECT_EQ(search.partial.pattern2selectnum, 0);
+
+  search.partial.pattern2selectnum = 1;
+  EXPECT_EQ(search.arraysort(), SearchResult::kWholeFit);
+  EXPECT_EQ(search.partial.pattern2selectnum, 0);
 }
 
 TEST_F(Search, TriesFiveAnchorsForAPartialFitAndNoSixth) {

@@ -47,7 +47,7 @@ void Main::touch(const Object& Hitobj) {
 
 void Main::pickUp(const Panel& panel) {
   moveobject = panel.obj;
-  search.geometry.childcount(panel);
+  search.childcount(panel);
   if (heldPanelTouchesBoard()) search.freeing.blankto0();
   objectmove = true;
   play(world(), Effect::kPickUp);

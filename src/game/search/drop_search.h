@@ -19,6 +19,8 @@ class DropSearch {
   // The last result of this press, which the release acts on.
   SearchResult buttonupstyle = SearchResult::kNone;
 
+  // At the pick-up: reads the panel's geometry and selects its reference block.
+  void childcount(const Panel& picked);
   // Searches if the reference block has moved since the last call. Gives what this call found.
   SearchResult arraysort();
 

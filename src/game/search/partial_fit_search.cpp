@@ -12,15 +12,13 @@ constexpr int kMostAnchors = 5;
 
 SearchResult PartialFitSearch::pattern2() {
   pattern2dict.locate(cells_);
-  pattern2sortedKeysnum = 0;
-  for (int block = 0; block < panel_.ObjCount; ++block) {
-    pattern2selectnum = block;
-    if (!isNearACell()) continue;
-    pattern2dict.sort(selectedBlock(), kMostAnchors);
-    pattern2interval();
-    return pattern2nextblock();
+  while (!isNearACell()) {
+    if (pattern2selectnum + 1 >= panel_.ObjCount) return SearchResult::kNone;
+    ++pattern2selectnum;
   }
-  return SearchResult::kNone;
+  pattern2dict.sort(selectedBlock(), kMostAnchors);
+  pattern2interval();
+  return pattern2nextblock();
 }
 
 SearchResult PartialFitSearch::pattern2blockarray() {

@@ -13,6 +13,10 @@ class PartialFitSearch {
  public:
   PartialFitSearch(const CellTable& cells, const PanelGeometry& panel) : cells_(cells), panel_(panel) {}
 
+  int pattern2selectnum = 0;  // the selected block
+
+  // Before each search: back to the reference block and its nearest anchor.
+  void restart() { pattern2selectnum = pattern2sortedKeysnum = pattern2nextnum = 0; }
   // A partial fit or no fit; none when no block is near a cell, and then the last fit's cells and move stay.
   SearchResult pattern2();
   // A variant that keeps the selected block and goes on with the targets of the last attempt.
@@ -32,7 +36,6 @@ class PartialFitSearch {
   const CellTable& cells_;
   const PanelGeometry& panel_;
   DistanceSort pattern2dict;
-  int pattern2selectnum = 0;                     // the selected block
   int pattern2sortedKeysnum = 0;                 // the rank of the anchor
   int pattern2nextnum = 0;                       // the block under test
   std::array<Vec3, kMostBlocks> pattern2next{};  // each block's target
