@@ -20,10 +20,13 @@ void Engine::open(std::string scene, SceneBuilder build) {
 void Engine::runFrame() {
   world_.pointer_ = gesture_.follow(input_.nextFrame());
   for (const Tasks::Task& task : world_.tasks_.takeDue()) attempt(world_.services().log, task);
+  world_.lifeCycle_.runCreationSteps();
   world_.lifeCycle_.runFirstFrameSteps();
   world_.lifeCycle_.runEveryFrameSteps();
   contacts_.step();
   gesture_.click();
+  // What this frame has shown for the first time must lay itself out before it is drawn.
+  world_.lifeCycle_.runFirstFrameSteps();
   endFrame();
 }
 

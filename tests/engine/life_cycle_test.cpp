@@ -36,16 +36,16 @@ TEST_F(LifeCycleTest, AHiddenObjectIsCreatedButGetsItsOneFirstFrameWhenFirstShow
   EXPECT_EQ(takeLog(), Lines{"child every"});
 }
 
-TEST_F(LifeCycleTest, AnObjectShownInMidFrameTakesNoEveryFrameStepBeforeItsFirst) {
+TEST_F(LifeCycleTest, AnObjectShownInMidFrameTakesItsFirstStepInThatFrameAndNoOtherBeforeIt) {
   auto& script = world.create("shower").add<Script>();
   Object& late = world.create("late");
   late.add<Diarist>();
   late.setActive(false);
   script.every = [&] { late.setActive(true); };
   step();
-  EXPECT_EQ(takeLog(), Lines{"late created"});
+  EXPECT_EQ(takeLog(), (Lines{"late created", "late first"}));
   step();
-  EXPECT_EQ(takeLog(), (Lines{"late first", "late every"}));
+  EXPECT_EQ(takeLog(), Lines{"late every"});
 }
 
 TEST_F(LifeCycleTest, AMissingObjectEndsOnlyThatStep) {

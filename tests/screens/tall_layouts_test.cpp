@@ -42,12 +42,8 @@ TEST(TallLayouts, DoublePrecisionDecidesAtTheBound) {
   EXPECT_FALSE(isTall({2340, 1080}));
 }
 
-TEST(TallLayouts, OfTheClearScreen) {
-  const auto open = [](CheckedGame& game) {
-    game.clear(1);
-    game.step();
-  };
-  expectLayout(open, "ClearCanvasObj/ClearCanvas/Panel/header",
+TEST(TallLayouts, OfTheClearScreenFromTheFrameOfTheClear) {
+  expectLayout([](CheckedGame& game) { game.clear(1); }, "ClearCanvasObj/ClearCanvas/Panel/header",
                {{"", {0, 716}, Vec2{1500, 170}},
                 {"/line", {0, -85}, Vec2{1500, 5}},
                 {"/LevelText", {-243, -41}, Vec2{300, 100}},

@@ -30,7 +30,6 @@ void LifeCycle::runCreationSteps() {
 }
 
 void LifeCycle::runFirstFrameSteps() {
-  runCreationSteps();
   for (Component* component : created_) {
     if (component->phase_ != Component::Phase::kBeforeFirstFrame || !takesSteps(component)) continue;
     const bool completed = attempt(log_, [&] { component->firstFrame(); });
