@@ -80,7 +80,33 @@ TEST(HouseAds, AFullScreenAdTakesAllInputEvenInTheMarginsOfAWideScreen) {
     expectAllInputTaken(game);
     video::in(game.world()).pushAds();
     expectAllInputTaken(game);
+    game.settle();
     EXPECT_EQ(game.world().objectCount(), objects);
+  }
+}
+
+TEST(HouseAds, TheSecondTapOfADoubleTapOnTheCrossDoesNothing) {
+  for (const glm::ivec2 screen : kScreens) {
+    for (const auto& [frames, slip] : {std::pair{0, 0.f}, {8, -12.f}, {27, -20.f}}) {
+      SCOPED_TRACE(testing::Message() << nameOf(screen) << ", " << frames << " frames apart");
+      CheckedGame game{{.screen = screen}};
+      game.enter(1);
+      Admanager::in(game.world()).interstitialshow();
+      const Vec2 cross = placeOfButton(game.world(), "ad.close").value();
+      const Vec2 second = cross + Vec2{slip, 0.f};
+      tap(game, cross);
+      game.takeEvents();
+      game.step(frames);
+      game.down(second);
+      EXPECT_FALSE(game.world().pointer().pressed);
+      game.step(kAdLoadFrames);
+      game.up();
+      EXPECT_THAT(eventsOf(game, Event::Kind::kSound), IsEmpty());
+      EXPECT_EQ(game.get("HadHint"), 3);
+
+      tap(game, second);
+      EXPECT_EQ(game.get("HadHint"), 2) << "a later tap reaches the bulb";
+    }
   }
 }
 

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kVideoFrames = framesIn(5.f);
 constexpr Vec2 kProgressSize{220.f, 8.f};
+constexpr Vec2 kCrossPosition{128.f, theme::kHeaderY};
+constexpr Vec2 kCrossCorner = kTopEdge + kRightEdge;
+// How long after the first tap of a double tap the second may come, and where it may land.
+constexpr float kDoubleTapSeconds = 0.5f;
+constexpr Vec2 kDoubleTapRoom{120.f};
 
 // A square of four flat panels, row by row from the top; a digit is a panel.
 constexpr int kEmblemSide = 4;
@@ -50,15 +55,23 @@ Widget adCanvas(World& world, std::string name, Vec2 designSize, theme::Order or
   return canvas;
 }
 
+// Where the cross was, something unseen takes presses for a moment longer, since the stage's bulb lies beneath.
+void catchSecondTap(World& world) {
+  const Widget canvas = adCanvas(world, "ClosedAd", theme::kMenuFrame, theme::kFullScreenAd);
+  canvas.child("Cross", kCrossPosition, kDoubleTapRoom).pinned(kCrossCorner).shield();
+  world.tasks().after(kDoubleTapSeconds, [&world, &object = canvas.object()] { world.destroy(object); });
+}
+
 Widget fullScreenCard(World& world, std::string name, std::function<void()> closed) {
   const Widget canvas = adCanvas(world, std::move(name), theme::kMenuFrame, theme::kFullScreenAd);
   canvas.child("Back", {}, theme::kMenuFrame + 2.f).stretched(kAllOver).plate(theme::kSkyBottom).shield();
   canvas.child("Glow", {0, 70}, {260, 260}).pill(theme::kGlow).softened(260);
   addAdMark(canvas, {-128, theme::kHeaderY}, kTopEdge + kLeftEdge);
-  cornerButton(canvas, "Close", {128, theme::kHeaderY}, Shape::kClose)
-      .pinned(kTopEdge + kRightEdge)
+  cornerButton(canvas, "Close", kCrossPosition, Shape::kClose)
+      .pinned(kCrossCorner)
       .onTap({"ad.close", [&card = canvas.object(), closed = std::move(closed)] {
                 card.world().destroy(card);
+                catchSecondTap(card.world());
                 closed();
               }});
   return canvas;
