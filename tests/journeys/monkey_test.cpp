@@ -141,12 +141,15 @@ class Monkey {
     for (const FlatDraw& flat : picture.overlay) ASSERT_TRUE(std::isfinite(flat.position.x + flat.position.y));
   }
 
-  // Whatever mess the board is in, and under the pause panel or the hint dialog too.
+  // Whatever mess the board is in. A dialog's card covers the tray, so that goes first.
   void solve() {
     letGo();
     const std::optional<int> stage = kStageScene.numberOf(game_.world().sceneName());
     if (!stage || Main::in(game_.world()).Clear != Main::kPlaying || canTap(game_, "ad.close")) return;
     game_.device().screen = kUprightScreens[below(kUprightScreens.size())];
+    for (const char* close : {"HintGetCanvas.BatuButton", "PauseCanvas.Resume"}) {
+      if (canTap(game_, close)) tapButton(game_, close);
+    }
     StagePlayer{game_}.solve();
     ASSERT_TRUE(clearScreen(game_.world()).shown()) << "stage " << *stage;
     ASSERT_TRUE(isCleared(game_.store(), *stage));

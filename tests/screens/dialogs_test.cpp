@@ -1,9 +1,10 @@
 // The hint dialog and the review prompt, and what all dialogs keep a tap from.
-#include "engine/physics/raycast.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/placement.h"
 #include "game/common/settings.h"
 #include "screens/checked_game.h"
+#include "support/near.h"
 
 namespace tenon {
 namespace {
@@ -40,37 +41,52 @@ TEST(Dialogs, KeepTapsFromTheButtonsBehindThem) {
   }
 }
 
-// A press that meets the tray first can lift no panel off the board.
-void expectButtonsOverTray(CheckedGame& game) {
-  World& world = game.world();
-  for (const Hit& hit : reachableButtons(world)) {
-    for (const Vec2 corner : {hit.area.min, hit.area.max}) {
-      const Object* met = raycast(world, Camera::main(world).screenToRay(corner), 200.f);
-      EXPECT_TRUE(met && met->isWithin(world.require("underbar"))) << hit.button->handlerName;
+// Presses the middle and the very corners of an area, with a panel lying loose beneath the finger.
+void expectSolid(CheckedGame& game, Area area, const std::string& name) {
+  Main& main = Main::in(game.world());
+  Object& panel = *main.panels[1].obj;
+  for (const Vec2 point : {area.centre(), area.min, area.max}) {
+    panel.moveBy(Camera::main(game.world()).screenToWorld(point, 7.f) - panel.below("Num/num1").position());
+    game.down(point);
+    EXPECT_FALSE(main.objectmove || main.undermove) << name << " at " << point;
+    game.engine().input().cancel();
+    game.step();
+  }
+}
+
+void expectSolidButtons(CheckedGame& game) {
+  for (const Hit& hit : reachableButtons(game.world())) expectSolid(game, hit.area, hit.button->handlerName);
+}
+
+TEST(Dialogs, APressOnACardOrAHeaderButtonLiftsNothingButOneBesideThemTurnsTheBoard) {
+  std::vector<glm::ivec2> screens{kScreens.begin(), kScreens.end()};
+  screens.emplace_back(569, 320);  // so low that a button reaches past its card
+  for (const glm::ivec2 screen : screens) {
+    for (const char* button : {"headerbutton.onpause", "headerbutton.hinttouch"}) {
+      SCOPED_TRACE(nameOf(screen) + ' ' + button);
+      CheckedGame game{{.screen = screen}};
+      game.set({{"HadHint", 0}});
+      game.enter(204);
+      expectSolidButtons(game);
+      tapButton(game, button);
+      expectSolidButtons(game);
+      expectSolid(game, placementOf(game.world().require("Panel")).area(), "the card");
+
+      StagePlayer player{game};
+      const Quat board = player.main().MainCube->rotation();
+      player.turnBoard({30, 0});
+      EXPECT_NE(player.main().MainCube->rotation(), board);
     }
   }
 }
 
-TEST(Dialogs, HaveTheirButtonsOverTheTray) {
-  for (const glm::ivec2 screen : kScreens) {
-    SCOPED_TRACE(nameOf(screen));
-    CheckedGame game{{.screen = screen}};
-    game.enter(1);
-    tapButton(game, "headerbutton.onpause");
-    expectButtonsOverTray(game);
-    tapButton(game, "PauseCanvas.Resume");
-    game.openHintDialog();
-    expectButtonsOverTray(game);
-  }
-}
-
-TEST(HintDialog, OpensWhenNoHintIsHeldAndClosesWithoutTheTapSound) {
+TEST(HintDialog, OpensWhenNoHintIsHeldAndClosesSilently) {
   CheckedGame game;
   game.enter(1);
   game.set({{"HadHint", 0}});
   EXPECT_THAT(game.linesOfTap("headerbutton.hinttouch"), Contains("sound 2").Times(1));
   EXPECT_TRUE(game.shows("HintGetCanvas"));
-  EXPECT_THAT(game.linesOfTap("HintGetCanvas.BatuButton"), Not(Contains("sound 2")));
+  EXPECT_THAT(game.linesOfTap("HintGetCanvas.BatuButton"), IsEmpty());
   EXPECT_FALSE(game.shows("HintGetCanvas"));
 }
 

@@ -15,7 +15,7 @@ Widget hiddenCanvas(Object& root, std::string name, theme::Order order) {
   return Widget::canvas(root.addChild(std::move(name)), theme::kMenuFrame, order).hidden();
 }
 
-// Taps still reach the board under a dialog, so this one lies over the tray, where they lift no placed panel.
+// Play goes on beside a dialog, so this one lies over the tray and leaves the board in view.
 Widget cardOverTray(Widget canvas) { return dialog(canvas, {0, -144}, {296, 204}); }
 
 }  // namespace
@@ -42,7 +42,9 @@ void buildHintDialog(Object& root) {
   card.child("Text", {0, -12}).prose("A short video earns you one.", 14, theme::kMuted);
   mainButton(card, "Get", {0, -56}, Shape::kVideo, "Watch")
       .onTap(bound("HintGetCanvas.GetButtonTouch", buttons, &HintGetCanvas::GetButtonTouch));
+  // On a low screen its touch area reaches past the card.
   cornerButton(card, "Batu", {116, 70}, Shape::kClose)
+      .solid()
       .onTap(bound("HintGetCanvas.BatuButton", buttons, &HintGetCanvas::BatuButton));
 }
 

@@ -15,10 +15,11 @@ void buildStageHeader(Object& root) {
   header.child("LevelText").text("", 20, theme::kText);
   cornerButton(header, "PauseButton", {-128, 0}, Shape::kPause)
       .pinned(kLeftEdge)
+      .solid()
       .onTap(bound("headerbutton.onpause", buttons, &headerbutton::onpause));
 
   const Widget hint = header.child("HintButton", {112, 0}, {68, 36}).pinned(kRightEdge).pill(theme::kControl);
-  hint.onTap(bound("headerbutton.hinttouch", buttons, &headerbutton::hinttouch));
+  hint.solid().onTap(bound("headerbutton.hinttouch", buttons, &headerbutton::hinttouch));
   hintCounter(hint, {});
 }
 

@@ -1,5 +1,7 @@
 #include "content/stage_scene/panel_model.h"
 
+#include <cmath>
+
 #include "content/stage_data/bounds.h"
 #include "content/style/scenery.h"
 #include "content/style/theme.h"
@@ -11,9 +13,26 @@
 namespace tenon {
 namespace {
 
-// The root's volume is this much more than its blocks, so that in the tray a ray always meets the root first.
+// The root's volume is this much more than its blocks, so that panels that stand side by side touch.
 constexpr float kSkin = 0.01f;
 constexpr Material kGhost{kWhite.withAlpha(0.1f), theme::kMuted};
+
+// For contacts it is the box around all the blocks. A ray passes the gaps between them, as the eye does.
+class PanelVolume : public Trigger {
+ public:
+  using Trigger::Trigger;
+
+  std::optional<float> distanceAlong(const Ray& ray) const override {
+    std::optional<float> nearest;
+    for (const Object* block : object().below("Num").children()) {
+      const std::optional<float> distance = block->get<Collider>().distanceAlong(ray);
+      if (distance && (!nearest || *distance < *nearest)) nearest = distance;
+    }
+    // Just before the block: in the tray a press must meet the root, or its drag would not scroll the tray.
+    if (nearest) *nearest = std::nextafter(*nearest, 0.f);
+    return nearest;
+  }
+};
 
 Quat quarterTurns(Vec3 degrees) {
   return fromEuler({0.f, 0.f, degrees.z}) * fromEuler({0.f, degrees.y, 0.f}) * fromEuler({degrees.x, 0.f, 0.f});
@@ -57,7 +76,7 @@ float panelRadius(const PanelData& panel, float pitch) {
 
 void addPanel(Object& slot, int number, const PanelData& panel, float pitch) {
   Object& root = addInTray(slot, kPanelRootName(number), kTrayDepth);
-  root.add<Trigger>(Vec3{boundsOf(panel.cells).size} * pitch + kSkin);
+  root.add<PanelVolume>(Vec3{boundsOf(panel.cells).size} * pitch + kSkin);
   root.add<collidercheck>();
   auto& angles = root.add<anglecheck>();
   angles.anglex = panel.angles.x;

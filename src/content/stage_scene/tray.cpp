@@ -27,7 +27,22 @@ constexpr float kWellDepth = 0.7f;
 // The shelf reaches past the edges of any screen, however far the tray is scrolled.
 constexpr Vec2 kShelfSize{40.f, 20.f};
 constexpr float kShelfTop = 1.86f;
-constexpr float kThin = 0.01f;
+// The wells and the shelf are drawn behind every block, so rays meet them only at the far end of a pick's reach.
+constexpr float kSlotDistance = 198.f;
+constexpr float kShelfDistance = 199.f;
+
+// A rectangle that covers the part of the screen where it stands, but counts as lying `distance` away.
+class BackdropCollider : public Collider {
+ public:
+  BackdropCollider(Vec2 size, Vec3 centre, float distance) : Collider({size, 0.f}, centre), distance_(distance) {}
+
+  std::optional<float> distanceAlong(const Ray& ray) const override {
+    return Collider::distanceAlong(ray) ? std::optional{distance_} : std::nullopt;
+  }
+
+ private:
+  float distance_;
+};
 
 Vec2 slotCentre(int index) {
   const Vec2 place = glm::ivec2{index / kRows, index % kRows};
@@ -62,7 +77,10 @@ float slotScale(const std::vector<PanelData>& panels, float pitch) {
 Object& addSlot(Object& tray, int index, float scale) {
   const Vec3 position{slotCentre(index), kWellDepth - kSilhouetteDepth * scale};
   Object& slot = addUnstretched(tray, kPanelName(index + 1), position, scale);
-  slot.add<Collider>(Vec3{Vec2{kSlotPitch}, kThin} / scale, Vec3{0.f, 0.f, kSilhouetteDepth});
+  // Slots meet each other, but the top row ends with its wells, whose upper edge is seen just below the tray's line.
+  const float trim = index % kRows == 0 ? (kSlotPitch - kWellSize.y) / 2.f : 0.f;
+  slot.add<BackdropCollider>(Vec2{kSlotPitch, kSlotPitch - trim} / scale,
+                             Vec3{0.f, -trim / 2.f / scale, kSilhouetteDepth}, kSlotDistance);
   return slot;
 }
 
@@ -74,8 +92,8 @@ void addTray(World& world, const std::vector<PanelData>& panels, float pitch) {
   Object& tray = world.create("underbar");
   tray.setLocalPosition(kTrayHome);
   tray.setLocalScale(kTrayStretch);
-  const Vec3 behindSlots{0.f, kShelfTop - kShelfSize.y / 2.f, kWellDepth + 2.f * kThin};
-  tray.add<Collider>(Vec3{kShelfSize, kThin} / kTrayStretch, behindSlots);
+  const Vec3 shelfCentre{0.f, kShelfTop - kShelfSize.y / 2.f, kWellDepth};
+  tray.add<BackdropCollider>(kShelfSize / Vec2{kTrayStretch}, shelfCentre, kShelfDistance);
 
   const int count = static_cast<int>(panels.size());
   const float scale = slotScale(panels, pitch);

@@ -49,7 +49,7 @@ Widget menuHeader(Widget canvas, const std::string& title, std::string line, std
 Widget dialog(Widget canvas, Vec2 position, Vec2 size) {
   canvas.child("Scrim", {}, theme::kMenuFrame + 2.f).stretched(kAllOver).plate(theme::kScrim).shield();
   canvas.child("Shadow", position + Vec2{0, -6}, size).plate(theme::kShadow, kCardRadius).softened(28);
-  return canvas.child("Panel", position, size).plate(theme::kCard, kCardRadius);
+  return canvas.child("Panel", position, size).plate(theme::kCard, kCardRadius).solid();
 }
 
 void hintCounter(Widget parent, Vec2 position) {

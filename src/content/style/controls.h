@@ -19,7 +19,8 @@ Widget cornerButton(Widget parent, std::string name, Vec2 position, Shape icon);
 // The bar at the top of a menu. Its children are called `line`, "Text" and `back`.
 Widget menuHeader(Widget canvas, const std::string& title, std::string line, std::string back, Handler goBack);
 
-// A card on a dimmed screen that keeps taps from all that lies behind it. Gives the card, "Panel".
+// A card on a dimmed screen. No tap reaches a button behind them, but beside the card the board can still be played.
+// Gives the card, "Panel".
 Widget dialog(Widget canvas, Vec2 position, Vec2 size);
 
 // A bulb, "lightimage", with the count beside it, "HintNum/HintNumText".

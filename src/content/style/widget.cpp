@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/solid.h"
 
 namespace tenon {
 
@@ -81,6 +82,11 @@ Widget Widget::onTap(Handler handler) const {
 
 Widget Widget::shield() const {
   object_->add<Shield>();
+  return *this;
+}
+
+Widget Widget::solid() const {
+  object_->add<Solid>();
   return *this;
 }
 

@@ -58,7 +58,10 @@ class Widget {
   // Text in the lighter weight, for whole sentences.
   Widget prose(std::string text, float size, Color color, Align align = Align::kCentre) const;
   Widget onTap(Handler handler) const;
+  // Keeps a press from the buttons behind it.
   Widget shield() const;
+  // Keeps a press from the blocks and the tray behind it.
+  Widget solid() const;
 
  private:
   Object* object_;

@@ -1,12 +1,13 @@
 // A box on its object that rays hit and trigger volumes touch.
 #pragma once
 
+#include "engine/physics/ray_target.h"
 #include "engine/physics/turned_box.h"
 #include "engine/scene/object.h"
 
 namespace tenon {
 
-class Collider : public Component {
+class Collider : public RayTarget {
  public:
   explicit Collider(Vec3 size, Vec3 centre = {}) : size_(size), centre_(centre) {}
 
@@ -18,6 +19,8 @@ class Collider : public Component {
             {axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z},
             size_ * scale / 2.f};
   }
+
+  std::optional<float> distanceAlong(const Ray& ray) const override { return entryDistance(ray, box()); }
 
  private:
   Vec3 size_;

@@ -5,7 +5,7 @@
 
 namespace tenon {
 
-// The shown object whose collider the ray meets first within `reach`, on any layer but `kNoRayLayer`; or null.
+// The shown object whose `RayTarget` the ray meets first within `reach`, on any layer but `kNoRayLayer`; or null.
 Object* raycast(World& world, const Ray& ray, float reach);
 
 }  // namespace tenon

@@ -4,13 +4,6 @@
 #include "engine/ui/placement.h"
 
 namespace tenon {
-namespace {
-
-Area touchArea(const Placement& placement) {
-  return Area::around(placement.position, glm::max(placement.size, Vec2{kSmallestTouch})).within(placement.clip);
-}
-
-}  // namespace
 
 Hit hitTest(World& world, Vec2 point) {
   // A shield that reaches the edge of the picture also covers the margin beyond it.
@@ -22,9 +15,9 @@ Hit hitTest(World& world, Vec2 point) {
     auto* button = object.find<Button>();
     auto* scrollView = object.find<ScrollView>();
     const bool shield = object.find<Shield>() != nullptr;
-    if (!(button || scrollView || shield) || !touchArea(placement).contains(shield ? inPicture : point)) return;
+    if (!(button || scrollView || shield) || !placement.touchArea().contains(shield ? inPicture : point)) return;
     if (hit.scrollView && object.isWithin(hit.scrollView->object())) scrollView = hit.scrollView.get();
-    hit = {button, scrollView, touchArea(placement), placement.canvas->takesPointer};
+    hit = {button, scrollView, placement.touchArea(), placement.canvas->takesPointer};
   });
   return hit;
 }
@@ -33,8 +26,8 @@ std::vector<Hit> reachableButtons(World& world) {
   std::vector<Hit> reachable;
   forEachPlaced(world, [&](const Object& object, const Placement& placement) {
     const auto* button = object.find<Button>();
-    if (!button || touchArea(placement).empty()) return;
-    Hit hit = hitTest(world, touchArea(placement).centre());
+    if (!button || placement.touchArea().empty()) return;
+    Hit hit = hitTest(world, placement.touchArea().centre());
     if (hit.button.get() == button) reachable.push_back(std::move(hit));
   });
   return reachable;

@@ -41,6 +41,11 @@ Placement placementInWorld(const Object& object) {
 
 }  // namespace
 
+Area Placement::touchArea() const {
+  const Vec2 restingSize = held ? size / kHeldScale : size;
+  return Area::around(position, glm::max(restingSize, Vec2{kSmallestTouch})).within(clip);
+}
+
 Placement placementOf(const Object& object) {
   if (const auto* canvas = object.find<Canvas>()) return placementOfCanvas(*canvas);
   if (onCanvas(object)) return placementBelow(placementOf(*object.parent()), object);

@@ -19,6 +19,8 @@ struct Placement {
   bool held = false;  // it is part of a button that is held down
 
   Area area() const { return Area::around(position, size); }
+  // Where a touch meets it: never too small for a finger, and no smaller while it is held down.
+  Area touchArea() const;
 };
 
 Placement placementOf(const Object& object);
