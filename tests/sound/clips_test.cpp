@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 
 #include "content/sounds/sounds.h"
 #include "recorder.h"
@@ -22,7 +23,7 @@ std::unique_ptr<AudioChannel> play(Audio& audio, const AudioClip* clip, float vo
 }
 
 Recording recordWhole(const AudioClip* clip, float volume) {
-  Recorder recorder;
+  Recorder recorder{2};
   const auto channel = play(recorder.audio(), clip, volume);
   return recorder.record(clip->seconds);
 }
@@ -44,10 +45,12 @@ TEST(Clips, EveryEffectIsHeardAndEndsInSilenceOnTime) {
   }
 }
 
-TEST(Clips, FourEffectsCannotClipEvenAtTheLoudestMomentOfTheMusic) {
-  const float music = peakOf(recordWhole(musicClips()[0], kMusicVolume));
+TEST(Clips, AreLoudEnoughForAPhoneAndInBalance) {
+  const Recording music = recordWhole(musicClips()[0], kMusicVolume);
+  const double power = std::inner_product(music.begin(), music.end(), music.begin(), 0.) / std::ssize(music);
+  EXPECT_GT(10. * std::log10(power), -28.9) << "decibels of full scale";
   for (const AudioClip* clip : effectClips()) {
-    EXPECT_LT(music + 4 * peakOf(recordWhole(clip, kEffectVolume)), 1.f) << clip->number;
+    EXPECT_NEAR(peakOf(recordWhole(clip, kEffectVolume)) / peakOf(music), 1.6f, 0.15f) << clip->number;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/game.h"
+#include "content/sounds/title_music.h"
 #include "engine/core/time.h"
 #include "game/sound/sound_manager.h"
 #include "host/headless/services/headless_device.h"
@@ -68,6 +69,38 @@ TEST(GameSound, ItIsThereAndDoesNotClip) {
   EXPECT_GT(peakOf(all), 0.15f);
   EXPECT_LT(peakOf(all), 1.f);
   EXPECT_GT(peakOf(lastSecondOf(all)), 0.02f) << "the music goes on";
+}
+
+// Effects, each so many frames after the one before.
+using Moment = std::vector<std::pair<int, Effect>>;
+
+float peakWithoutMusic(const Moment& moment) {
+  RecordedGame game;
+  game.tap("SoundManager.Bgmoff");
+  float peak = 0.f;
+  for (const auto& [frames, effect] : moment) {
+    peak = std::max(peak, peakOf(game.record((static_cast<float>(frames) + 0.5f) / kFramesPerSecond)));
+    play(game.world(), effect);
+  }
+  return std::max(peak, peakOf(game.record(2.f)));
+}
+
+TEST(GameSound, TheLoudestMomentsOfPlayDoNotClipEvenOverTheLoudestOfTheMusic) {
+  const float music = peakOf(RecordedGame{}.record(kTitleMusicSeconds));
+  const auto loudestAtPace = [&](int frames) {
+    return music + std::max({peakWithoutMusic({{0, Effect::kPickUp}, {frames, Effect::kDrop}, {0, Effect::kClear}}),
+                             peakWithoutMusic(Moment(8, {frames, Effect::kTap})),
+                             peakWithoutMusic(Moment(8, {frames, Effect::kPickUp}))});
+  };
+  for (const int frames : {8, 10, 12}) EXPECT_LT(loudestAtPace(frames), 1.f) << frames;
+
+  // With two loudspeakers there is also room for taps quicker than a finger's, and for Next in the midst of the clear.
+  constexpr float kEachOfTwo = 0.71f;  // in a browser; less on the desktop
+  for (int frames = 2; frames < 40; ++frames) {
+    const float next = music + peakWithoutMusic({{0, Effect::kDrop}, {0, Effect::kClear}, {frames, Effect::kTap}});
+    EXPECT_LT(next * kEachOfTwo, 1.f) << frames;
+  }
+  for (const int frames : {2, 3, 4, 6}) EXPECT_LT(loudestAtPace(frames) * kEachOfTwo, 1.f) << frames;
 }
 
 TEST(GameSound, EachSwitchSilencesOnlyItsOwn) {

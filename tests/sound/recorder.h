@@ -7,19 +7,21 @@
 
 namespace tenon {
 
-// Mono samples, where 1 is full scale.
+// The samples of one loudspeaker, where 1 is full scale.
 using Recording = std::vector<float>;
 
 float peakOf(const Recording& recording);
 
 class Recorder {
  public:
-  Recorder();
+  // One loudspeaker plays a clip louder than each of two does, here or in a browser.
+  explicit Recorder(int loudspeakers = 1);
 
   OpenAlAudio& audio() { return audio_; }
   Recording record(float seconds);
 
  private:
+  int loudspeakers_;
   ALCdevice* device_;  // owned by `audio_`
   OpenAlAudio audio_;
 };

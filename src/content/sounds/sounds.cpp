@@ -8,10 +8,10 @@
 namespace tenon {
 namespace {
 
-// Even if four effects at volume 1.2 and the music at 0.3 all peak together, the sum stays below full scale.
-constexpr float kEffectPeak = 0.18f;
-constexpr float kTapPeak = 0.16f;
-constexpr float kMusicPeak = 0.42f;
+// As loud as they can be: at volume 1.2, the effects that overlap in play just leave room for the music at 0.3.
+constexpr float kEffectPeak = 0.335f;
+constexpr float kTapPeak = 0.298f;
+constexpr float kMusicPeak = 0.78f;
 
 using Kind = AudioClip::Kind;
 

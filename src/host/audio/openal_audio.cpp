@@ -2,11 +2,16 @@
 
 #include <AL/al.h>
 
+#include <numbers>
+
 #include "host/audio/clip_buffers.h"
 #include "host/audio/source_channel.h"
 
 namespace tenon {
 namespace {
+
+// A mono source is shared out between two loudspeakers, which costs each 3 dB in a browser and 4.5 dB on the desktop.
+constexpr float kPanningMakeUp = std::numbers::sqrt2_v<float>;
 
 class SilentChannel : public AudioChannel {
  public:
@@ -33,7 +38,7 @@ OpenAlAudio::OpenAlAudio(ALCdevice* device, const ALCint* attributes)
       buffers_(std::make_unique<ClipBuffers>()) {
   if (!hasDevice()) return;
   alcMakeContextCurrent(context_.get());
-  alListenerf(AL_GAIN, SourceChannel::kListenerGain);
+  alListenerf(AL_GAIN, SourceChannel::kListenerGain * kPanningMakeUp);
 }
 
 OpenAlAudio::~OpenAlAudio() = default;
