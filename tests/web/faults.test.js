@@ -134,3 +134,13 @@ test('the page shows that it is loading, and says when that failed', async (t) =
   await tab.page.getByText('could not be loaded').waitFor();
   tab.errors.length = 0;
 });
+
+for (const script of ['tenon.js', 'page.js', 'finger.js']) {
+  test(`the page says so when ${script} does not arrive`, async (t) => {
+    const tab = await newTab(t, smallPhone);
+    await tab.page.route(`**/${script}`, (download) => download.abort());
+    await tab.page.goto(tab.address);
+    await tab.page.getByText('could not be loaded').waitFor();
+    tab.errors.length = 0;
+  });
+}

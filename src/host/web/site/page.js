@@ -2,18 +2,10 @@
 import { Finger } from './finger.js';
 
 const NO_WEBGL = 'Tenon needs WebGL 2, which this browser lacks or has switched off. Please try an up-to-date browser.';
-const NOT_LOADED = 'Tenon could not be loaded. Please check your connection and reload the page.';
 const STOPPED = 'Something went wrong. Please reload the page to play on.';
 
 const canvas = document.getElementById('game');
 const notice = document.getElementById('notice');
-
-function fail(sentence, error) {
-  notice.querySelector('p').textContent = sentence;
-  notice.setAttribute('aria-busy', 'false');
-  notice.hidden = false;
-  if (error) console.error(error);
-}
 
 // Logical width and height, then the same in device pixels. Edges snap to pixels as they do in the browser's layout.
 function measureScreen() {
@@ -43,7 +35,7 @@ function listen(game, finger) {
 }
 
 // No one event tells of every change of size, safe area and pixel ratio, so each tick measures.
-function run(game, finger) {
+function run(game, finger, fail) {
   let screen = [];
   const fitCanvas = () => {
     const measured = measureScreen();
@@ -66,13 +58,12 @@ function run(game, finger) {
   requestAnimationFrame(tick);
 }
 
-async function main() {
+// `fail(sentence, error)` tells the player what went wrong.
+export async function main(fail) {
+  suppressGestures();
   const game = await loadTenon();
   if (!game._start(...measureScreen())) return fail(NO_WEBGL);
   const finger = new Finger(canvas, game);
   listen(game, finger);
-  run(game, finger);
+  run(game, finger, fail);
 }
-
-suppressGestures();
-main().catch((error) => fail(NOT_LOADED, error));
