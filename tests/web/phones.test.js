@@ -42,6 +42,22 @@ for (const [name, device] of Object.entries({ android, iphone })) {
   });
 }
 
+test('a panel left over the tray comes up again', async (t) => {
+  const tab = await openGame(t, android);
+  await openStage(tab, 1);
+  const firstPanel = async () => (await tab.twin.ask('stage')).panels[0];
+  const [x] = (await firstPanel()).screen;
+  const [, line] = (await tab.twin.ask('find underline')).screen;
+  await tab.down([x, line - 5]);
+  await tab.move([x, line + 5]);
+  await tab.up();
+  await tab.picture('android-panel-over-tray');
+
+  const { onboard, screen } = await firstPanel();
+  assert.ok(onboard && screen[1] < line);
+  await clearStage(tab);
+});
+
 test('a mouse plays too', async (t) => {
   const tab = await openGame(t, desktop);
   await openStage(tab, 1);
