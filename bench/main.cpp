@@ -1,11 +1,14 @@
 // The game's speeds and sizes beside their targets. scripts/bench builds and runs it.
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "content/stage_data/stage_library.h"
 #include "content/stage_scene/stage_scene.h"
+#include "desktop/support/virtual_display.h"
 #include "game/common/stage_numbers.h"
 #include "host/offscreen/offscreen_renderer.h"
 #include "support/stage_player.h"
@@ -140,6 +143,33 @@ void drawnFrame(benchmark::State& state) {
   state.SetLabel("16 ms");
 }
 
+// The processor time that the real program, with all its threads, takes for three seconds of a scene.
+double processorSeconds(const VirtualDisplay& display, const std::string& scene) {
+  const TemporaryFolder save;
+  const Process game({"-uWAYLAND_DISPLAY", display.variable(), "ALSOFT_DRIVERS=null", TENON_GAME, "--save", save.path(),
+                      "--scene", scene});
+  display.windowCalled("Tenon");
+  const auto usedAfter = [&](int seconds) {
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    clockid_t clock{};
+    timespec used{};
+    expect(clock_getcpuclockid(game.id(), &clock) == 0 && clock_gettime(clock, &used) == 0, "the game has gone");
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  };
+  const double settled = usedAfter(2);
+  return usedAfter(3) - settled;
+}
+
+// The dearer of the two.
+void stillPicture(benchmark::State& state) {
+  const VirtualDisplay display;
+  for (auto _ : state) {
+    const double still = std::max(processorSeconds(display, largestStage()), processorSeconds(display, kLevelScene(1)));
+    state.counters["%"] = 100. * still / processorSeconds(display, kTitleScene);
+  }
+  state.SetLabel("10 %");
+}
+
 void launch(benchmark::State& state) {
   for (auto _ : state) expect(std::system("'" TENON_DRIVE "' </dev/null") == 0, "tenon-drive fails");
   state.SetLabel("100 ms");
@@ -155,6 +185,9 @@ BENCHMARK(drawnFrame)
     ->Name("a frame at 450 × 800 with software rendering")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(stillPicture)
+    ->Name("processor time of a still stage or menu in the window, against the title's")
+    ->Iterations(1);
 BENCHMARK(launch)->Name("launch to the first frame, headless")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -39,6 +39,7 @@ struct Area {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
   Area within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool operator==(const Area&) const = default;
 };
 
 }  // namespace tenon

@@ -17,6 +17,8 @@ struct BoxDraw {
   Mat4 model{1.f};
   Color color;
   Color emission;
+
+  bool operator==(const BoxDraw&) const = default;
 };
 
 struct ShapeDraw {
@@ -25,6 +27,8 @@ struct ShapeDraw {
   float cornerRadius = 0.f;
   float outline = 0.f;   // above 0, only a rim this wide is drawn, inside the edge
   float softness = 0.f;  // above 0, the edge fades over this width, as a shadow's or a glow's does
+
+  bool operator==(const ShapeDraw&) const = default;
 };
 
 enum class Align { kLeft, kCentre, kRight };
@@ -37,6 +41,8 @@ struct TextDraw {
   float size = 0.f;       // the height of an em
   Align align = Align::kCentre;
   Weight weight = Weight::kBold;
+
+  bool operator==(const TextDraw&) const = default;
 };
 
 struct FlatDraw {
@@ -46,6 +52,8 @@ struct FlatDraw {
   Color color;
   Area clip;
   float depth = 0.f;  // in `DrawList::planes` only: the distance in front of the camera
+
+  bool operator==(const FlatDraw&) const = default;
 };
 
 // Drawn in the order of its fields; each list of flats from back to front.
@@ -69,6 +77,8 @@ struct DrawList {
 
   // In front of everything.
   std::vector<FlatDraw> overlay;
+
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace tenon

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtx/rotate_vector.hpp>
+#include <tuple>
 
 #include "engine/scene/viewport.h"
 #include "engine/ui/button.h"
@@ -68,14 +69,15 @@ Placement placementBelow(const Placement& parent, const Object& child) {
   return placed;
 }
 
-std::vector<const Canvas*> shownCanvases(World& world) {
-  std::vector<const Canvas*> shown;
-  for (const Canvas* canvas : world.all<Canvas>()) {
-    if (canvas->object().shown()) shown.push_back(canvas);
+// There are only a few, and a sorted list would be allocated in every frame.
+const Canvas* nextShownCanvas(World& world, const Canvas* canvas) {
+  const auto height = [](const Canvas* it) { return std::tuple{!it->renderCamera, it->order, it->serial()}; };
+  const Canvas* next = nullptr;
+  for (const Canvas* other : world.all<Canvas>()) {
+    if (!other->object().shown() || (canvas && height(other) <= height(canvas))) continue;
+    if (!next || height(other) < height(next)) next = other;
   }
-  const auto height = [](const Canvas* canvas) { return std::pair{!canvas->renderCamera, canvas->order}; };
-  std::stable_sort(shown.begin(), shown.end(), [&](auto* a, auto* b) { return height(a) < height(b); });
-  return shown;
+  return next;
 }
 
 }  // namespace tenon

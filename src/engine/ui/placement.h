@@ -1,8 +1,6 @@
 // Where flat objects lie on the screen, in logical pixels.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
@@ -26,8 +24,8 @@ struct Placement {
 Placement placementOf(const Object& object);
 Placement placementBelow(const Placement& parent, const Object& child);
 
-// The shown canvases from back to front.
-std::vector<const Canvas*> shownCanvases(World& world);
+// The shown canvas that lies next in front of `canvas`, or the hindmost if that is null. Null after the foremost.
+const Canvas* nextShownCanvas(World& world, const Canvas* canvas);
 
 // Calls `visit(object, placement)` for a flat object and each shown one below it, from back to front.
 template <class Visit>
@@ -41,7 +39,7 @@ void forEachPlaced(const Object& object, const Placement& placement, const Visit
 // The same for all that the canvases show.
 template <class Visit>
 void forEachPlaced(World& world, const Visit& visit) {
-  for (const Canvas* canvas : shownCanvases(world)) {
+  for (const Canvas* canvas = nextShownCanvas(world, nullptr); canvas; canvas = nextShownCanvas(world, canvas)) {
     forEachPlaced(canvas->object(), placementOf(canvas->object()), visit);
   }
 }

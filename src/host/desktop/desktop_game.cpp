@@ -11,6 +11,11 @@ namespace {
 
 constexpr auto kTick = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
 
+bool mayLosePicture(const SDL_WindowEvent& event) {
+  return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED;
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(const LaunchOptions& options)
@@ -36,7 +41,10 @@ void DesktopGame::takeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) closed_ = true;
-    if (event.type == SDL_WINDOWEVENT) window_.measure();
+    if (event.type == SDL_WINDOWEVENT) {
+      window_.measure();
+      if (mayLosePicture(event.window)) lastPicture_.forget();
+    }
     pointer_.take(event);
   }
 }
@@ -45,11 +53,14 @@ void DesktopGame::tick() {
   const int frames = pacer_.framesDue(std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
   if (frames == 0) return;
   for (int frame = 0; frame < frames; ++frame) game_.engine().runFrame();
-  renderer_.draw(game_.engine().picture(), window_.size().pixels);
+  const DrawList& picture = game_.engine().picture();
+  if (!lastPicture_.changeTo(picture)) return;
+  renderer_.draw(picture, window_.size().pixels);
   window_.present();
 }
 
-// A display of sixty ticks a second has already used up the time; a faster one, or one that does not wait, has not.
+// Showing a picture on a display of sixty ticks a second uses up the time. A faster display, one that does not wait,
+// or a tick without a new picture does not.
 void DesktopGame::sleepUntilNextTick() {
   nextTick_ = std::max(nextTick_ + kTick, Clock::now());
   std::this_thread::sleep_until(nextTick_);

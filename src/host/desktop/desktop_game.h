@@ -5,6 +5,7 @@
 
 #include "host/audio/openal_audio.h"
 #include "host/common/frame_pacer.h"
+#include "host/common/last_picture.h"
 #include "host/desktop/console_log.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/pointer_events.h"
@@ -45,6 +46,7 @@ class DesktopGame {
   ThreadedGame game_{{.store = store_, .audio = audio_, .device = device_, .log = log_, .analytics = analytics_}};
   PointerEvents pointer_{game_.engine().input(), window_.size()};
   FramePacer pacer_;
+  LastPicture lastPicture_;
   Clock::time_point nextTick_ = Clock::now();
   bool closed_ = false;
 };

@@ -15,7 +15,7 @@ class WebGame {
  public:
   explicit WebGame(Screen screen) : device_(screen) {}
 
-  // Runs the frames that are due at this time, and draws if anything can have changed.
+  // Runs the frames that are due at this time, and draws if the picture has changed.
   void tick(double seconds);
   void resize(Screen screen);
   void setHidden(bool hidden);
@@ -31,7 +31,6 @@ class WebGame {
   Console console_;
   Game game_{Host{store_, audio_, device_, console_, console_, {}}};
   FramePacer pacer_;
-  bool canvasIsBlank_ = true;
 };
 
 }  // namespace tenon

@@ -29,13 +29,15 @@ WebGlSurface::Context::~Context() { emscripten_webgl_destroy_context(handle); }
 
 WebGlSurface::WebGlSurface() {
   emscripten_set_webglcontextlost_callback(kCanvas, this, false, [](int, const void*, void* self) -> EM_BOOL {
-    static_cast<WebGlSurface*>(self)->renderer_.reset();
+    auto& surface = *static_cast<WebGlSurface*>(self);
+    surface.renderer_.reset();
+    surface.forgetPicture();
     return true;  // asks the browser to restore it
   });
 }
 
 void WebGlSurface::draw(const DrawList& list) {
-  if (emscripten_is_webgl_context_lost(context_.handle)) return;
+  if (emscripten_is_webgl_context_lost(context_.handle) || !lastPicture_.changeTo(list)) return;
   if (!renderer_) renderer_.emplace();
   // Smaller than the canvas only where that exceeds what the graphics chip can do.
   glm::ivec2 resolution;

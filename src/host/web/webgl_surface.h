@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "host/common/last_picture.h"
 #include "render/renderer.h"
 
 namespace tenon {
@@ -16,8 +17,12 @@ class WebGlSurface {
   WebGlSurface(const WebGlSurface&) = delete;
   WebGlSurface& operator=(const WebGlSurface&) = delete;
 
-  // Does nothing while the context is lost.
+  // Does nothing if the canvas shows this picture already, or while the context is lost.
   void draw(const DrawList& list);
+
+  // For when the browser may have wiped the canvas.
+  void forgetPicture() { lastPicture_.forget(); }
+  bool hasPicture() const { return lastPicture_.known(); }
 
  private:
   struct Context {
@@ -29,6 +34,7 @@ class WebGlSurface {
 
   Context context_;
   std::optional<Renderer> renderer_{std::in_place};
+  LastPicture lastPicture_;
 };
 
 }  // namespace tenon

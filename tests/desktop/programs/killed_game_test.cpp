@@ -4,8 +4,8 @@
 #include <csignal>
 #include <sstream>
 
+#include "desktop/support/process.h"
 #include "host/native/sqlite_store.h"
-#include "process.h"
 #include "support/stage_player.h"
 
 namespace tenon {

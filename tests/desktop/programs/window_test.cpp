@@ -1,15 +1,16 @@
 // The real program in a real window, worked by real pointer events.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <glm/geometric.hpp>
 #include <thread>
 
+#include "desktop/support/virtual_display.h"
 #include "engine/ui/text.h"
 #include "host/native/sqlite_store.h"
 #include "host/offscreen/offscreen_renderer.h"
 #include "support/play.h"
-#include "virtual_display.h"
 
 namespace tenon {
 namespace {
@@ -18,6 +19,7 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr glm::ivec2 kPhone{450, 800};
+constexpr std::chrono::milliseconds kDozenFrames{200};
 
 // Which pixels around the title have its colour. What drifts behind it does not matter.
 std::vector<bool> titleInk(const Picture& picture, HeadlessGame& game) {
@@ -74,10 +76,27 @@ class GameWindow : public testing::Test {
     });
   }
 
+  // Whether the window comes to show just what the twin does.
+  bool showsTheSameAs(HeadlessGame& twin) const {
+    const Picture expected = OffscreenRenderer().render(twin.engine().picture(), twin.device().screen);
+    const auto alike = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 16.f; };
+    return eventually([&] { return std::ranges::equal(display->pictureOf(window).pixels, expected.pixels, alike); });
+  }
+
+  // Whether the window, once blackened, stays so for a dozen frames' time.
+  bool drawsNothing() const {
+    display->blacken(window);
+    std::this_thread::sleep_for(kDozenFrames);
+    return std::ranges::all_of(display->pictureOf(window).pixels, [](Vec3 pixel) { return pixel == Vec3{0.f}; });
+  }
+
+  void pointAt(glm::ivec2 place, glm::ivec2 screen) const {
+    display->xdotool({"mousemove", "--window", window, std::to_string(place.x), std::to_string(screen.y - place.y)});
+  }
+
   void pointAtPlayButton(glm::ivec2 screen) const {
     HeadlessGame twin({.screen = screen});
-    const glm::ivec2 place = placeOfButton(twin.world(), "button.movetoLevelSelect").value();
-    display->xdotool({"mousemove", "--window", window, std::to_string(place.x), std::to_string(screen.y - place.y)});
+    pointAt(placeOfButton(twin.world(), "button.movetoLevelSelect").value(), screen);
   }
 
   // The level chooser logs the screen's width and height.
@@ -93,7 +112,7 @@ class GameWindow : public testing::Test {
       return status.substr(status.find("voluntary_ctxt_switches"));
     };
     const std::string before = switches();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(kDozenFrames);
     return switches() == before;
   }
 
@@ -151,6 +170,27 @@ TEST_F(GameWindow, RestsWhileHidden) {
   display->xdotool({"windowunmap", window});
   ASSERT_TRUE(eventually([this] { return isAtRest(); }));
   EXPECT_EQ(game->terminate(), 0);
+}
+
+TEST_F(GameWindow, DrawsAStillStageOnlyWhenTheWindowHasLostIt) {
+  launch({"--scene", "Stage204", "--offline"});
+  HeadlessGame twin({.offline = true});
+  twin.load("Stage204");
+  ASSERT_TRUE(showsTheSameAs(twin));
+
+  const auto comesBackAfter = [&](const std::function<void()>& loss) {
+    if (!eventually([this] { return drawsNothing(); })) return testing::AssertionFailure() << "it keeps drawing";
+    loss();
+    return testing::AssertionResult{showsTheSameAs(twin)};
+  };
+  ASSERT_TRUE(comesBackAfter([&] { display->coverAndUncover(); }));
+  ASSERT_TRUE(comesBackAfter([&] { display->xdotool({"windowunmap", "--sync", window, "windowmap", window}); }));
+  for (const glm::ivec2 size : {glm::ivec2{600, 860}, {400, 700}}) {
+    twin.device().screen = size;
+    ASSERT_TRUE(comesBackAfter([&] {
+      display->xdotool({"windowsize", window, std::to_string(size.x), std::to_string(size.y)});
+    }));
+  }
 }
 
 TEST_F(GameWindow, ShrinksToFitASmallDisplay) {

@@ -20,6 +20,10 @@ class VirtualDisplay {
   std::string windowCalled(const std::string& title) const;
 
   Picture pictureOf(const std::string& window) const;
+  // Blackens the window without its program being told, so it stays black until that draws again.
+  void blacken(const std::string& window) const;
+  // Opens a window over the whole screen, and closes it again.
+  void coverAndUncover() const;
   void takeFocusAway() const;
 
  private:

@@ -8,6 +8,8 @@
 namespace tenon {
 namespace {
 
+constexpr unsigned kEverywhere = 4096;  // pixels
+
 std::string firstLineOf(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 auto connectTo(const std::string& name) {
@@ -54,6 +56,18 @@ Picture VirtualDisplay::pictureOf(const std::string& window) const {
     }
   }
   return picture;
+}
+
+void VirtualDisplay::blacken(const std::string& window) const {
+  const auto display = connectTo(name_);
+  XFillRectangle(display.get(), std::stoul(window), XDefaultGC(display.get(), 0), 0, 0, kEverywhere, kEverywhere);
+}
+
+// The window goes with the connection.
+void VirtualDisplay::coverAndUncover() const {
+  const auto display = connectTo(name_);
+  const Window root = XDefaultRootWindow(display.get());
+  XMapRaised(display.get(), XCreateSimpleWindow(display.get(), root, 0, 0, kEverywhere, kEverywhere, 0, 0, 0));
 }
 
 void VirtualDisplay::takeFocusAway() const { XSetInputFocus(connectTo(name_).get(), None, RevertToNone, CurrentTime); }
