@@ -53,8 +53,15 @@ test('a panel left over the tray comes up again', async (t) => {
   await tab.up();
   await tab.picture('android-panel-over-tray');
 
-  const { onboard, screen } = await firstPanel();
-  assert.ok(onboard && screen[1] < line);
+  const { onboard, blocks } = await firstPanel();
+  const [lowest] = blocks.map(({ screen }) => screen).sort((a, b) => a[1] - b[1]);
+  assert.ok(onboard && lowest[1] < line - 20);
+  const soundsHeard = () => tab.page.evaluate(() => window.heard.length);
+  const before = await soundsHeard();
+  await tab.down(lowest);
+  assert.equal(await soundsHeard(), before + 1, 'it is picked up');
+  await tab.move([lowest[0], lowest[1] - 30]);
+  await tab.up();
   await clearStage(tab);
 });
 

@@ -30,7 +30,7 @@ const centreOf = (things) => [0, 1].map((axis) => things.reduce((sum, it) => sum
 export async function carry(tab, number, onceLifted = async () => {}) {
   const { cells, panels } = await tab.twin.ask('stage');
   const home = centreOf(cells.filter((cell) => cell.answer === `panel${number}pos`));
-  let finger = panels[number - 1].blocks[0].screen;
+  let finger = panels[number - 1].screen;
   await tab.down(finger);
   await onceLifted();
   for (const share of SHARES_OF_THE_WAY) {
